@@ -1,8 +1,7 @@
 #include "app/hbpro/CloseOnSignal.h"
 
 #include "app/HalbridgeApp.h"
-#include "platform/afx/CWnd.h"
-#include "platform/afx/ModalScript.h"
+#include "platform/afx/CloseInOrder.h"
 #include "platform/win/core/Messages.h"
 #include "platform/win/core/Window.h"
 #include "platform/win/core/WindowClass.h"
@@ -35,10 +34,7 @@ LRESULT CloseOnSignal::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
     if (message != kStopMessage) {
         return DefWindowProc(hwnd, message, wParam, lParam);
     }
-    hb::afx::CancelModals();
-    if (CWnd* main = AfxGetMainWnd(); main && ::IsWindow(main->m_hWnd)) {
-        main->PostMessage(WM_CLOSE);
-    }
+    hb::afx::CloseApplicationInOrder();
     return 0;
 }
 

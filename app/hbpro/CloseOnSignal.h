@@ -1,10 +1,11 @@
 #pragma once
-// SIGINT and SIGTERM end the program in order, whenever they come: start-up stops at its next
-// step, the modal dialogs end with Cancel, and a running program closes its main window the way
-// the user closes it, so that windows save their settings and the exit step runs. The signals
-// must be blocked in every thread, so block them before any thread starts. One thread of this
-// object waits for them, tells the application, and posts to a hidden window of the GUI thread,
-// which does the rest: PostMessage is the one call that may come from another thread.
+// SIGINT, SIGTERM and SIGHUP end the program in order, whenever they come: start-up stops at
+// its next step, the modal dialogs and boxes end with Cancel, and a running program closes its
+// main window the way the user closes it once those have returned, so that windows save their
+// settings and the exit step runs. The signals must be blocked in every thread, so block them
+// before any thread starts. One thread of this object waits for them, tells the application, and
+// posts to a hidden window of the GUI thread, which does the rest: PostMessage is the one call
+// that may come from another thread.
 #include "platform/win/WinTypes.h"
 
 #include <signal.h>

@@ -1,6 +1,6 @@
 // The program hbpro: the application object, the program's own resources, and the process around
 // them (the display or headless running, the shell's document association, and shutting down on
-// SIGINT and SIGTERM).
+// SIGINT, SIGTERM and SIGHUP).
 #include "app/HalbridgeApp.h"
 #include "app/hbpro/CloseOnSignal.h"
 #include "platform/afx/AppMain.h"
@@ -64,7 +64,11 @@ int main(int argc, char** argv) {
     sigemptyset(&stops);
     sigaddset(&stops, SIGINT);
     sigaddset(&stops, SIGTERM);
+    // The terminal it was started from was closed.
+    sigaddset(&stops, SIGHUP);
     pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+    // A write to a pipe or socket whose reader has gone fails with EPIPE, which its caller reports.
+    signal(SIGPIPE, SIG_IGN);
 
     RegisterDocumentViewer();
     // Without a display, the message boxes and dialogs a user would have seen are answered with

@@ -62,7 +62,7 @@ void CControlTools::OnCalcDynamicSize() {
         first = false;
         button->SetCaption(tool->m_strTitle);
         button->SetFlags(xtpFlagManualUpdate);
-        button->SetTag(reinterpret_cast<DWORD_PTR>(tool.get()));
+        button->SetTag(tool->m_serial);
         button->SetIconId(static_cast<int>(tool->m_nIconId));
         ++before;
     }

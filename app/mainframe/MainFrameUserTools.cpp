@@ -26,7 +26,7 @@ BOOL CMainFrame::OnUserTool(UINT, NMHDR* pNMHDR, LRESULT* pResult) {
     // A button made before the list was last rebuilt names a record that is gone.
     const CUserTool* tool =
         notify->pControl
-            ? hb::app::FindUserTool(reinterpret_cast<const void*>(notify->pControl->GetTag()))
+            ? hb::app::FindUserTool(static_cast<std::uint32_t>(notify->pControl->GetTag()))
             : nullptr;
     if (!tool) {
         return FALSE;

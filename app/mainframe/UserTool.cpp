@@ -13,6 +13,12 @@ constexpr LPCSTR kEntry = "UserTools";
 
 } // namespace
 
+CUserTool::CUserTool()
+    : m_serial([] {
+          static std::uint32_t last = 0;
+          return ++last;
+      }()) {}
+
 void CUserTool::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
         ar << m_strTitle << m_strArguments << m_strCommand << m_strInitialDirectory;
@@ -36,10 +42,9 @@ CUserToolList& UserTools() {
     return tools;
 }
 
-CUserTool* FindUserTool(const void* tag) {
-    const auto found = std::ranges::find_if(UserTools(), [tag](const auto& tool) {
-        return static_cast<const void*>(tool.get()) == tag;
-    });
+CUserTool* FindUserTool(std::uint32_t serial) {
+    const auto found = std::ranges::find_if(
+        UserTools(), [serial](const auto& tool) { return tool->m_serial == serial; });
     return found != UserTools().end() ? found->get() : nullptr;
 }
 

@@ -193,14 +193,15 @@ int CDialog::RunModal() {
         // The dialog's script runs inside it too.
         const hb::win::ModalScope modal;
         const std::size_t logIndex = hb::afx::detail::ModalShown(*this);
-        hb::win::RunNestedLoop([this, hwnd] { return !m_bEnded && ::IsWindow(hwnd); },
-                               [hwnd](const MSG& msg) {
-                                   if (msg.hwnd != hwnd && !::IsChild(hwnd, msg.hwnd)) {
-                                       return false;
-                                   }
-                                   MSG copy = msg;
-                                   return WalkPreTranslateTree(hwnd, &copy) != FALSE;
-                               });
+        hb::win::RunNestedLoop(
+            [this, hwnd, &modal] { return !m_bEnded && ::IsWindow(hwnd) && !modal.Ended(); },
+            [hwnd](const MSG& msg) {
+                if (msg.hwnd != hwnd && !::IsChild(hwnd, msg.hwnd)) {
+                    return false;
+                }
+                MSG copy = msg;
+                return WalkPreTranslateTree(hwnd, &copy) != FALSE;
+            });
         hb::afx::detail::ModalEnded(logIndex, m_bEnded ? m_nModalResult : IDCANCEL);
     }
     return m_bEnded ? m_nModalResult : IDCANCEL;

@@ -9,6 +9,7 @@
 #include "platform/afx/Reset.h"
 #include "platform/afx/res/AfxIds.h"
 #include "platform/afx/res/ResourceLoading.h"
+#include "platform/win/core/OuterLoop.h"
 #include "platform/win/sys/Paths.h"
 #include "platform/win/sys/ProgramPath.h"
 
@@ -88,6 +89,7 @@ int CWinApp::Run() {
     bool idle = true;
     LONG count = 0;
     for (;;) {
+        hb::win::ReleaseOuterLoopPosts();
         MSG msg;
         while (idle && !::PeekMessage(&msg, HWND{}, 0, 0, PM_NOREMOVE)) {
             idle = OnIdle(count++) != FALSE;

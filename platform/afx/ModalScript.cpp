@@ -2,6 +2,7 @@
 
 #include "platform/afx/CDialog.h"
 #include "platform/afx/Input.h"
+#include "platform/win/core/ModalDepth.h"
 
 #include <iostream>
 #include <map>
@@ -75,6 +76,7 @@ const std::vector<ModalRecord>& ModalLog() {
 
 void CancelModals() {
     State().cancelling = true;
+    hb::win::EndModalLoops();
     for (const auto& [index, dialog] : State().running) {
         if (!dialog->IsEnded()) {
             dialog->EndDialog(IDCANCEL);

@@ -265,9 +265,12 @@ int ShowMessageBox(const hb::win::BoxRequest& request) {
         return it == Boxes().end() || it->second.answer.has_value();
     };
     const hb::win::ModalScope modal;
-    hb::win::RunNestedLoop([&] { return IsWindow(hwnd) && !answered(); },
+    hb::win::RunNestedLoop([&] { return IsWindow(hwnd) && !answered() && !modal.Ended(); },
                            [hwnd](const MSG& msg) { return HandleKey(hwnd, msg); });
     const auto it = Boxes().find(hwnd);
+    if (it != Boxes().end() && !it->second.answer && modal.Ended()) {
+        it->second.answer = CloseAnswer(it->second).value_or(defaultAnswer);
+    }
     const int answer =
         it != Boxes().end() && it->second.answer ? *it->second.answer : defaultAnswer;
     Boxes().erase(hwnd);

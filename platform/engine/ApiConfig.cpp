@@ -8,6 +8,7 @@
 #include "platform/engine/EngineApi.h"
 #include "platform/engine/EngineCodes.h"
 #include "platform/engine/RadioList.h"
+#include "platform/engine/RadioSettingsCheck.h"
 #include "platform/engine/SimState.h"
 #include "platform/records/StatusCodes.h"
 
@@ -49,6 +50,7 @@ std::uint16_t scan_config_check(const char* path) {
     if (const auto verdict = SimState::Get().configVerdict) {
         return call.Done(*verdict);
     }
+    ReportRadioSettings(path);
     return call.Done(HasUsableRadio(path) ? 0 : hb::records::kStatusNotSupported);
 }
 

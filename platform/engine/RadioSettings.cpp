@@ -14,8 +14,6 @@ namespace hb::engine {
 
 namespace {
 
-constexpr unsigned kDefaultRate = 40;
-constexpr unsigned kMaxRate = 1000;
 constexpr DWORD kListSize = 8192;
 constexpr DWORD kKindsSize = 256;
 
@@ -112,8 +110,8 @@ RadioSection ReadRadioSection(const std::string& path, const std::string& name) 
     const char* file = path.c_str();
     section.type = GetPrivateProfileInt(name.c_str(), "Type", 0, file) & 0xFF;
     section.port = ReadSetting(path, name.c_str(), "Port", MAX_PATH);
-    const int rate = GetPrivateProfileInt(name.c_str(), "Rate", kDefaultRate, file);
-    section.rate = rate > 0 ? std::min(static_cast<unsigned>(rate), kMaxRate) : kDefaultRate;
+    const int rate = GetPrivateProfileInt(name.c_str(), "Rate", kDefaultScanRate, file);
+    section.rate = rate > 0 ? std::min(static_cast<unsigned>(rate), kMaxScanRate) : kDefaultScanRate;
     section.seed = static_cast<std::uint32_t>(GetPrivateProfileInt(name.c_str(), "Seed", 1, file));
     section.busy = ReadFrequencies(file, name.c_str(), "Busy");
     section.dtmf = ReadFrequencies(file, name.c_str(), "Dtmf");

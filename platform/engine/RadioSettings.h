@@ -27,6 +27,10 @@ namespace hb::engine {
 const std::string& SettingsFile();
 void SetSettingsFile(std::string path);
 
+// "Rate": channels scanned a second.
+inline constexpr unsigned kDefaultScanRate = 40;
+inline constexpr unsigned kMaxScanRate = 1000;
+
 // Names of radios and sections hold at most 19 characters.
 inline constexpr unsigned kNameSize = 20;
 

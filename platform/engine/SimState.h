@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,8 @@ struct SimState {
     std::map<std::string, std::unique_ptr<sim::SimRadio>> radios;
     // The file the engine's trace goes to while it runs.
     std::optional<std::string> traceFile;
+    // What was said of the settings file's unusable values: each only once.
+    std::set<std::string> settingsTold;
 
     // The simulated clock is never late nor early.
     static hb::records::TimerStatistics PerfectTimer() {

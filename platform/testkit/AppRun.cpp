@@ -3,6 +3,7 @@
 #include "platform/afx/AppMain.h"
 #include "platform/afx/CWinApp.h"
 #include "platform/afx/CWnd.h"
+#include "platform/win/core/OuterLoop.h"
 
 namespace hb::testkit {
 
@@ -25,6 +26,7 @@ std::size_t PumpApp(CWinApp& app) {
     std::size_t count = 0;
     MSG msg;
     do {
+        hb::win::ReleaseOuterLoopPosts();
         while (Peek(msg)) {
             if (msg.message == WM_QUIT) {
                 return count;

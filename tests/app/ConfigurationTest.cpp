@@ -110,7 +110,6 @@ TEST_F(ConfigurationTest, TheMenuTitlesItselfAndGivesEachButtonItHasItsIcon) {
     UseProgramResources(std::move(tables));
     Settings(kTwoRadios);
     ASSERT_EQ(Start(), std::nullopt);
-    const CRig* before = CRig::FindByName("Tracker");
 
     SetModalScript(IDD_CONFIGURATION, [this](CDialog& dialog) {
         auto& menu = dynamic_cast<CConfigurationDlg&>(dialog);
@@ -130,13 +129,17 @@ TEST_F(ConfigurationTest, TheMenuTitlesItselfAndGivesEachButtonItHasItsIcon) {
         EXPECT_EQ(pages[0].text, SettingsFile());
         menu.EndDialog(IDOK);
     });
-    SetModalScript("CRadioConfig", [](CDialog& dialog) { dialog.EndDialog(IDCANCEL); });
+    // The engine's dialog renames the second radio in the settings.
+    SetModalScript("CRadioConfig", [this](CDialog& dialog) {
+        Settings("[Radios]\nRadio#1=Receiver\nRadio#2=Scanner\n[Receiver]\nType=42\nPort=SIM\n"
+                 "[Scanner]\nType=17\nPort=SIM\n");
+        dialog.EndDialog(IDCANCEL);
+    });
     Command(ID_SETTINGS_CONFIGURATION);
     EXPECT_EQ(ModalsShown(), (std::vector<std::string>{"27285", "CRadioConfig"}));
     EXPECT_TRUE(app->m_mixerRebuild);
     // The radios are read again.
-    EXPECT_EQ(Rigs(), (std::vector<std::string>{"Receiver", "Tracker"}));
-    EXPECT_NE(CRig::FindByName("Tracker"), before);
+    EXPECT_EQ(Rigs(), (std::vector<std::string>{"Receiver", "Scanner"}));
 }
 
 TEST_F(ConfigurationTest, ConfigurationWaitsUntilEveryWindowIsClosedAndForAccess) {

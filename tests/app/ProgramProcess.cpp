@@ -92,6 +92,10 @@ bool ProgramProcess::WaitFor(const std::string& text) {
     return true;
 }
 
+bool ProgramProcess::Signal(int signal) const {
+    return m_pid > 0 && kill(m_pid, signal) == 0;
+}
+
 int ProgramProcess::Finish(int signal) {
     if (signal) {
         kill(m_pid, signal);

@@ -34,6 +34,8 @@ public:
     // Reads the program's output until it holds `text`; false when the output ends first or the
     // deadline passes.
     bool WaitFor(const std::string& text);
+    // Sends the signal and leaves the program to it; false when it cannot be sent.
+    bool Signal(int signal) const;
     // Sends the signal (none: the program ends by itself), reads its output to the end and
     // returns its exit status; -1 when it does not end in time or ends otherwise.
     int Finish(int signal = 0);

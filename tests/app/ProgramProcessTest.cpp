@@ -56,6 +56,17 @@ TEST_F(ProgramProcessTest, AFirstRunSetsUpItsRadiosAndSavesItsWindowOnSigtermThe
     EXPECT_NE(ReadFileBytes(program.Config("user.reg")).find(moved), std::string::npos);
 }
 
+// The terminal it was started from closes: the program ends in order as for SIGTERM.
+TEST_F(ProgramProcessTest, AHangUpEndsTheProgramInOrderAndAPipeSignalIsIgnored) {
+    ASSERT_TRUE(program.Launch()) << program.Output();
+    ASSERT_TRUE(program.WaitFor(kReady)) << program.Output();
+    // A reader that went away costs a write its EPIPE, not the program its life.
+    ASSERT_TRUE(program.Signal(SIGPIPE));
+    EXPECT_EQ(program.Finish(SIGHUP), 0) << program.Output();
+    EXPECT_NE(ReadFileBytes(program.Config("user.reg")).find("\"MainWindow\"=sz:"),
+              std::string::npos);
+}
+
 TEST_F(ProgramProcessTest, AFirstRunLeavesEachRadiosSampleListsButNeverReplacesTheUsersFile) {
     const std::string documents = program.Home() + "/Documents/";
     std::filesystem::create_directories(documents);

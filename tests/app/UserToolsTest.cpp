@@ -220,7 +220,7 @@ TEST_F(UserToolsTest, ToolsBecomeButtonsAfterTheHiddenPlaceOnceAndNotWhileCustom
         EXPECT_EQ(buttons[i]->GetCaption().str(), captions[i]);
         EXPECT_EQ(buttons[i]->GetFlags(), static_cast<DWORD>(xtpFlagManualUpdate));
         EXPECT_EQ(buttons[i]->GetIconId(), icons[i]);
-        EXPECT_EQ(buttons[i]->GetTag(), reinterpret_cast<DWORD_PTR>(tool->get()));
+        EXPECT_EQ(buttons[i]->GetTag(), (*tool)->m_serial);
         EXPECT_EQ(buttons[i]->GetBeginGroup(), i == 0);
         EXPECT_TRUE(buttons[i]->IsTemporary());
         EXPECT_TRUE(buttons[i]->IsVisible());

@@ -19,7 +19,10 @@ LinkSettings ReadLinkSettings(const std::string& path, const std::string& sectio
         return settings;
     }
     const int baud = GetPrivateProfileInt(section.c_str(), "Baud", kDefaultBaud, path.c_str());
-    settings.baud = baud > 0 ? static_cast<unsigned>(baud) : 0;
+    // A rate no serial port runs at is a slip of the keyboard; the check of the settings said so.
+    settings.baud = baud > 0 && IsStandardBaud(static_cast<unsigned>(baud))
+                        ? static_cast<unsigned>(baud)
+                        : kDefaultBaud;
     const int timeout =
         GetPrivateProfileInt(section.c_str(), "ReplyTimeout", kDefaultReplyTimeoutMs, path.c_str());
     settings.replyTimeoutMs = timeout > 0 ? timeout : kDefaultReplyTimeoutMs;

@@ -9,11 +9,14 @@
 #include "platform/win/store/AtomicFile.h"
 #include "platform/win/store/Folders.h"
 #include "platform/win/sys/Paths.h"
+#include "platform/win/sys/RegularFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <vector>
 
 namespace hb::tessary {
@@ -124,17 +127,19 @@ ScanFileRead ParseScanFile(std::span<const std::uint8_t> bytes, const std::strin
 }
 
 ScanFileRead ReadScanFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) {
-        return Failure(path, std::string("cannot be opened: ") + std::strerror(errno));
+    const win::OpenedFile file = win::OpenRegularFile(path, O_RDONLY);
+    if (file.fd < 0) {
+        return Failure(path, "cannot be opened: " + file.error);
     }
-    const std::streamoff size = in.tellg();
+    const off_t size = lseek(file.fd, 0, SEEK_END);
     if (size < 0 || static_cast<std::uint64_t>(size) > kMaxFileSize) {
+        close(file.fd);
         return Failure(path, "is not a scanning file");
     }
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) {
+    const bool whole = pread(file.fd, bytes.data(), bytes.size(), 0) == size;
+    close(file.fd);
+    if (!whole) {
         return Failure(path, "cannot be read");
     }
     ScanFileRead read = ParseScanFile(bytes, path);
@@ -158,7 +163,7 @@ std::string EncodeScanFile(const Object& root) {
 
 std::string WriteScanFile(const std::string& path, const Object& root) {
     if (!win::WriteFileAtomically(path, EncodeScanFile(root))) {
-        return "\"" + path + "\" could not be written";
+        return "\"" + path + "\" could not be written (" + std::strerror(errno) + ")";
     }
     return {};
 }

@@ -7,12 +7,15 @@
 #include "platform/win/core/LastError.h"
 #include "platform/win/core/MessageQueue.h"
 #include "platform/win/core/Messages.h"
+#include "platform/win/core/ModalDepth.h"
+#include "platform/win/core/OuterLoop.h"
 #include "platform/win/core/TaskQueue.h"
 #include "platform/win/core/TimerTable.h"
 #include "platform/win/core/WaitSource.h"
 #include "platform/win/core/Window.h"
 
 #include <algorithm>
+#include <vector>
 
 using namespace hb::win::detail;
 
@@ -27,6 +30,10 @@ struct LoopState {
     std::int64_t lastTestStep = 0;
     bool sleepReported = false;
     hb::win::WaitSource* source = nullptr;
+    // Nested loops running now, one inside the other.
+    int nested = 0;
+    // Posts held for the outermost loop.
+    std::vector<MSG> held;
 };
 
 LoopState& State() {
@@ -62,6 +69,14 @@ std::optional<MSG> Retrieve(const MessageFilter& filter, bool remove, std::uint6
     return MSG{timer->hwnd,    WM_TIMER, timer->id, reinterpret_cast<LPARAM>(timer->proc),
                GetTickCount(), {}};
 }
+
+class NestedLoop {
+public:
+    NestedLoop() { ++State().nested; }
+    ~NestedLoop() { --State().nested; }
+    NestedLoop(const NestedLoop&) = delete;
+    NestedLoop& operator=(const NestedLoop&) = delete;
+};
 
 void ReportDeadlock(const std::string& reason) {
     hb::win::ReportFailure("message loop deadlock: " + reason + "\n" + hb::win::DescribeState());
@@ -176,6 +191,7 @@ namespace hb::win {
 
 std::optional<int> RunNestedLoop(const std::function<bool()>& keepGoing,
                                  const std::function<bool(const MSG&)>& preTranslate) {
+    const NestedLoop nested;
     MSG msg;
     while (keepGoing()) {
         switch (NextMessage(msg, {}, keepGoing)) {
@@ -201,6 +217,7 @@ std::size_t PumpUntilIdle() {
     MarkTestStep();
     std::size_t count = 0;
     for (;;) {
+        ReleaseOuterLoopPosts();
         RunDueTasks();
         std::uint64_t generation = 0;
         const auto msg = Retrieve({}, true, generation);
@@ -236,6 +253,22 @@ std::size_t AdvanceAndPump(std::int64_t ms) {
     AdvanceClockRunningTasks(target);
     count += PumpUntilIdle();
     return count;
+}
+
+void PostToOuterLoop(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    State().held.push_back(MSG{hwnd, message, wParam, lParam, 0, {}});
+}
+
+void ReleaseOuterLoopPosts() {
+    auto& state = State();
+    if (state.held.empty() || state.nested > 0 || ModalDepth() > 0) {
+        return;
+    }
+    const std::vector<MSG> held = std::move(state.held);
+    state.held.clear();
+    for (const MSG& msg : held) {
+        PostMessage(msg.hwnd, msg.message, msg.wParam, msg.lParam);
+    }
 }
 
 void SetAutoAdvanceLimit(std::int64_t ms) {

@@ -1,6 +1,8 @@
 #pragma once
-// Whole-file writes that a crash can never leave half done: the new content goes to a temporary
-// file in the same folder, is synced, and then renamed over the target.
+// Whole-file writes that a crash can never leave half done: the new content goes to an unnamed
+// file in the same folder (a named one of ours where the file system has no unnamed files), is
+// synced, named and then renamed over the target. What a killed save left of a file is removed at
+// its next save.
 
 #include <string>
 #include <string_view>

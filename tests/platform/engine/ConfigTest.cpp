@@ -2,6 +2,7 @@
 #include "platform/records/DecoderModel.h"
 #include "platform/records/RadioModel.h"
 #include "platform/testkit/TempFolder.h"
+#include "platform/win/core/MessageBox.h"
 
 #include <stdlib.h>
 
@@ -38,6 +39,31 @@ TEST_F(ConfigTest, CheckAcceptsAFileWithOneRadioThatCanBeDriven) {
     EngineSim::SetConfigVerdict(rec::kStatusNotSupported);
     EXPECT_EQ(scan_config_check(kPath), rec::kStatusNotSupported);
     EXPECT_EQ(scan_config_check(nullptr), kStatusInvalidArgument);
+}
+
+TEST_F(ConfigTest, ValuesThatCannotBeUsedAreSaidOnceWithTheirKeyAndWhatIsUsedInstead) {
+    hb::win::ini::Seed(kPath, "[Radios]\nRadio#1=Scanner\nRadio#2=Folder\n"
+                              "[Scanner]\nType=258\nPort=SIM\nBaud=7\nReplyTimeout=-5\nRate=0\n"
+                              "[Folder]\nType=258\nPort=/dev/pts\nBaud=19200\nRate=5000\n");
+    hb::win::ExpectBox({"", IDOK, "Radio Settings"});
+    EXPECT_EQ(scan_config_check(kPath), 0);
+    ASSERT_EQ(hb::win::BoxLog().size(), 1u);
+    EXPECT_EQ(hb::win::BoxLog()[0].text,
+              std::string("The settings file ") + kPath +
+                  " holds values that cannot be used:\n"
+                  "Baud=7 in section [Scanner] is not a rate a serial port runs at (1200 to "
+                  "115200); 9600 is used instead.\n"
+                  "ReplyTimeout=-5 in section [Scanner] is not a number of milliseconds above 0; "
+                  "1000 is used instead.\n"
+                  "Rate=0 in section [Scanner] is not a number of channels a second from 1 to "
+                  "1000; 40 is used instead.\n"
+                  "Rate=5000 in section [Folder] is not a number of channels a second from 1 to "
+                  "1000; 1000 is used instead.\n"
+                  "Port=/dev/pts in section [Folder] is not a serial device; the radio is not "
+                  "opened until it names one.");
+    // Said once: the next check (the configuration dialog closed) is silent.
+    EXPECT_EQ(scan_config_check(kPath), 0);
+    EXPECT_EQ(hb::win::BoxLog().size(), 1u);
 }
 
 TEST_F(ConfigTest, TheEngineDrivesEveryModelOfTheModelTables) {

@@ -83,7 +83,9 @@ TEST_F(SerialLinkTest, ASilentRadioRunsOutItsLimitOnTheClock) {
 
 TEST_F(SerialLinkTest, ThePortIsRawEightNoneOneAtTheConfiguredRate) {
     ASSERT_TRUE(host);
-    for (const auto& [baud, speed] : {std::pair{"", B9600}, std::pair{"Baud=19200\n", B19200}}) {
+    // A rate no port runs at opens at the default one (the settings check said so).
+    for (const auto& [baud, speed] : {std::pair{"", B9600}, std::pair{"Baud=19200\n", B19200},
+                                      std::pair{"Baud=12345\n", B9600}}) {
         Configure(baud);
         // Opened first: once the engine holds the port, no one else may open it.
         const int probe = ::open(host->SlavePath().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
@@ -113,8 +115,6 @@ TEST_F(SerialLinkTest, APortThatCannotBeUsedSaysWhy) {
     EXPECT_EQ(scan_open_device("Radio", m_window.hwnd(), 0), rec::kStatusPortInUse);
     EXPECT_EQ(scan_close_device(device), 0);
 
-    Configure("Baud=12345\n");
-    EXPECT_EQ(scan_open_device("Radio", m_window.hwnd(), 0), rec::kStatusNotSupported);
     Radios("[Radio]\nType=74\nPort=/dev/does-not-exist\n");
     EXPECT_EQ(scan_open_device("Radio", m_window.hwnd(), 0), rec::kStatusNoSuchPort);
     Radios("[Radio]\nType=74\nPort=/dev/null\n"); // not a terminal

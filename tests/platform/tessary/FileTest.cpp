@@ -6,6 +6,8 @@
 #include "platform/tessary/model/TrunkSystem.h"
 #include "platform/win/store/AtomicFile.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <functional>
 
@@ -91,6 +93,20 @@ TEST_F(FileTest, TruncatedCorruptForeignAndNewerFilesAreRefusedWithoutChange) {
     File missing("None.sws");
     EXPECT_EQ(missing.root(), nullptr);
     EXPECT_NE(missing.error().find("cannot be opened"), std::string::npos);
+}
+
+// A FIFO would hold the open for ever (start-up with it, and a signal with it); a folder holds
+// nothing to read. Both are refused at once, by name.
+TEST_F(FileTest, AFifoOrAFolderWhereAFileBelongsIsRefusedAtOnce) {
+    ASSERT_EQ(mkfifo(Doc("Pipe.swg").c_str(), 0600), 0);
+    std::filesystem::create_directories(Doc("Folder.swg"));
+    for (const auto& [name, says] : {std::pair{"Pipe.swg", "cannot be opened: it is not a file"},
+                                     std::pair{"Folder.swg", "cannot be opened: it is a folder"}}) {
+        File in(name);
+        EXPECT_EQ(in.root(), nullptr) << name;
+        EXPECT_NE(in.error().find(std::string(name) + "\" " + says), std::string::npos)
+            << in.error();
+    }
 }
 
 TEST_F(FileTest, EveryObjectKindRoundTrips) {

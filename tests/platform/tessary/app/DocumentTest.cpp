@@ -132,7 +132,7 @@ TEST_F(DocumentTest, ScanListDocumentsOpenAndSaveTheirRoster) {
     doc->GetRoster()->entries()[0]->log = RosterEntry::kOn;
     doc->SetModifiedFlag(TRUE);
     hb::win::SetFileWriteFault(hb::win::FileWriteStage::Rename);
-    ExpectBox("could not be written", IDOK);
+    ExpectBox("Radio 1.sws\" could not be written (Permission denied).", IDOK);
     EXPECT_FALSE(doc->OnSaveDocument(Doc("Radio 1.sws").c_str()));
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(dynamic_cast<Roster*>(File("Radio 1.sws").root())->entries()[0]->log, 0);
