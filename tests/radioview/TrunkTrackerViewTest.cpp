@@ -3,7 +3,9 @@
 #include "app/radiowindow/RadioFrame.h"
 #include "app/rig/Rig.h"
 #include "audio/AudioLogClient.h"
+#include "platform/instruments/Dispids.h"
 #include "platform/instruments/Gestures.h"
+#include "platform/instruments/Instrument.h"
 #include "platform/records/DeviceStatus.h"
 #include "platform/records/EngineCommands.h"
 #include "platform/records/EngineStatus.h"
@@ -22,9 +24,12 @@
 #include "programming/ScanListView.h"
 #include "tests/radioview/FrontPanelTest.h"
 
+#include <cstdlib>
 #include <memory>
 #include <tuple>
+#include <type_traits>
 #include <utility>
+#include <variant>
 
 namespace hb::radioview::test {
 namespace {
@@ -195,6 +200,35 @@ TEST_F(TrunkTrackerTest, ABankClickStaysAsClickedUntilTheScannerConfirmsIt) {
     EXPECT_EQ(view->m_bankStrip.GetIndicatorColor(0, 1), colors.bankStripOn);
     EXPECT_EQ(view->m_bankStrip.GetIndicatorColor(0, 2), colors.bankStripOff);
     EXPECT_TRUE(view->m_bankStrip.GetIndicatorActive(0, 2));
+}
+
+TEST_F(TrunkTrackerTest, ADisabledBankLooksPlainlyUnlikeAnEnabledOne) {
+    ASSERT_NE(Open(63), nullptr);
+    // Bank 3 switched off, bank 2 current, the others enabled.
+    device->set(DeviceStatus::kTrunkFlags, 0x3FB);
+    device->set(DeviceStatus::kBankIndex, 1);
+    Show();
+    ASSERT_FALSE(view->m_bankStrip.GetIndicatorActive(0, 2));
+    ASSERT_TRUE(view->m_bankStrip.GetIndicatorActive(0, 3));
+    const auto unlit = hb::instruments::GetProperty(
+        view->m_bankStrip.m_hWnd, hb::instruments::ledMatrix::kIndicatorInactiveColor);
+    ASSERT_TRUE(unlit.has_value());
+    const auto disabled = static_cast<COLORREF>(std::visit(
+        [](const auto& value) -> std::int64_t {
+            if constexpr (std::is_arithmetic_v<std::decay_t<decltype(value)>>) {
+                return static_cast<std::int64_t>(value);
+            } else {
+                return -1;
+            }
+        },
+        *unlit));
+    const COLORREF enabled = view->m_bankStrip.GetIndicatorColor(0, 3);
+    // Each of red, green and blue apart by a quarter of its range at least.
+    for (int shift : {0, 8, 16}) {
+        const int a = static_cast<int>((disabled >> shift) & 0xFF);
+        const int b = static_cast<int>((enabled >> shift) & 0xFF);
+        EXPECT_GE(std::abs(a - b), 0x40) << std::hex << disabled << " " << enabled;
+    }
 }
 
 TEST_F(TrunkTrackerTest, IdGroupsAndModeChangesFollowTheScannerWithTheirPendingColours) {
