@@ -9,6 +9,7 @@
 #include "platform/tessary/model/Radio.h"
 #include "platform/win/core/Hooks.h"
 #include "platform/win/core/MessageBox.h"
+#include "programming/CommandMemory.h"
 #include "programming/FamilyMembers.h"
 #include "programming/Loader.h"
 #include "programming/PlainIdStyles.h"
@@ -220,7 +221,8 @@ int CLoader::ReadBank43(Bank& bank, std::uint16_t number) {
 
 int CLoader::ReadChannel43(Chan& channel, std::uint16_t memory) {
     m_progress.SetChannelText(std::to_string(memory).c_str());
-    if (SendRetried43(Printf("MA%03u\r", memory % 1000u), kRefMemory) != RetryOutcome::Succeeded) {
+    if (SendRetried43(Printf("MA%03u\r", CommandMemory(memory)), kRefMemory) !=
+        RetryOutcome::Succeeded) {
         return 1;
     }
     Parm record = DeviceRecord(*this);

@@ -8,6 +8,7 @@
 #include "platform/tessary/model/Group.h"
 #include "platform/tessary/model/Radio.h"
 #include "platform/win/core/Scheduler.h"
+#include "programming/CommandMemory.h"
 #include "programming/Loader.h"
 #include "programming/RadioSettingsRecord.h"
 #include "programming/TrunkCommandCodec.h"
@@ -444,7 +445,7 @@ int CLoader::ReadBandPlans63(Bank& bank, std::uint8_t code, RadioSettingsRecord&
 
 int CLoader::ReadChannel63(Chan& channel, CLoadProgressDlg* dialog) {
     const std::uint16_t memory = channel.record().get(Parm::kMemoryChannel);
-    const unsigned number = memory % 1000;
+    const unsigned number = CommandMemory(memory);
     Progress(dialog).SetChannel(memory);
     Sleep(kChannelPauseMs);
     if (SendCommandsChecked(kRefChannelMemory, codec::Printf("MA%03u\r", number), dialog) != 0) {

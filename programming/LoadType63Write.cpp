@@ -5,6 +5,7 @@
 #include "platform/records/TrunkChannelWords.h"
 #include "platform/tessary/model/Group.h"
 #include "platform/tessary/model/Radio.h"
+#include "programming/CommandMemory.h"
 #include "programming/Loader.h"
 #include "programming/RadioSettingsRecord.h"
 #include "programming/TrunkCommandCodec.h"
@@ -297,7 +298,8 @@ int CLoader::DownloadBank63(Bank& bank, Object* root, CLoadProgressDlg* dialog) 
         shown.SetCurrentItem("ID List");
         SendCommandsChecked(
             kRefIdMemory,
-            codec::Printf("MA%03u\r", (firstMemory + organisation.firstChannel) % 1000), dialog);
+            codec::Printf("MA%03u\r", CommandMemory(firstMemory + organisation.firstChannel)),
+            dialog);
         if (WalkUserIds63(bank, [&](UserIdEntry& entry, unsigned slot) {
                 if (m_erased && ErasedId(entry.id())) {
                     return 0;
@@ -338,7 +340,7 @@ int CLoader::WriteChannel63(Chan& channel, CLoadProgressDlg* dialog) {
     if (!StorableFrequency(hz)) {
         return 0;
     }
-    const unsigned number = memory % 1000;
+    const unsigned number = CommandMemory(memory);
     const bool trunk =
         (record.get(Parm::Channel::kTrunkWord) & Parm::Channel::kTrunkFrequency) != 0;
     if (SendCommandsChecked(kRefMemory,

@@ -9,6 +9,7 @@
 #include "platform/tessary/model/Format.h"
 #include "platform/tessary/model/Group.h"
 #include "platform/tessary/model/Radio.h"
+#include "programming/CommandMemory.h"
 #include "programming/FamilyMembers.h"
 #include "programming/Loader.h"
 #include "programming/TrunkCommandCodec.h"
@@ -247,8 +248,8 @@ std::optional<Limits> LimitsToSend(Chan& range) {
 Recall RecallChannel(CLoader& loader, Chan& channel, CLoadProgressDlg* dialog, int ref) {
     const std::uint16_t memory = channel.record().get(Parm::kMemoryChannel);
     dialog->SetChannelText(std::to_string(memory).c_str());
-    if (SendPaced(loader, TrunkCommandCodec::Printf("MA%03u\r", memory % 1000U), ref, dialog) !=
-        RetryOutcome::Succeeded) {
+    if (SendPaced(loader, TrunkCommandCodec::Printf("MA%03u\r", CommandMemory(memory)), ref,
+                  dialog) != RetryOutcome::Succeeded) {
         return Recall::kEnded;
     }
     channel.SetParm(loader.m_device_status.get(DeviceStatus::kCurrentParm));

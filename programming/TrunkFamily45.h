@@ -2,6 +2,7 @@
 // What the two directions of the trunk scanners of types 45 and 51 share beside the type-35
 // family's pieces: the commands that open and close a transfer with the erase before writing, and
 // the walk over the tags of the chosen banks' ID lists.
+#include "programming/CommandMemory.h"
 #include "programming/TrunkFamily35.h"
 
 #include <cstdint>
@@ -18,11 +19,6 @@ namespace TrunkFamily45 {
 inline constexpr std::string_view kItemShown = "LINE1 [~";
 // The trunk type whose banks have no IR setting.
 inline constexpr std::uint8_t kTrunkType3 = 3;
-
-// A memory as the commands name it, by three digits: memory 1000 is 000.
-constexpr unsigned CommandMemory(unsigned memory) {
-    return memory % 1000;
-}
 
 // Whether a retried command went through.
 constexpr bool Done(RetryOutcome outcome) {

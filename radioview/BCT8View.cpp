@@ -113,8 +113,9 @@ void CBCT8View::OnInitialUpdate() {
             m_stateList.SetItemData(at, StateNumber(name));
         }
     }
-    const int position = App().GetProfileIntA(m_rig->m_section, "HWYPVT", 0);
+    int position = App().GetProfileIntA(m_rig->m_section, "HWYPVT", 0);
     if (m_patrolBanks.m_hWnd) {
+        position = ClampedPosition(m_patrolBanks, position);
         m_patrolBanks.SetPosition(position);
     }
     SendPatrolBanks(position);

@@ -24,7 +24,15 @@ constexpr int kStripCells = 10;
 
 } // namespace
 
+int CTrunkTrackerView::BankCount() const {
+    const Radio* radio = Model();
+    return radio ? std::min<int>(radio->organisation().banks, kBankCount) : 0;
+}
+
 void CTrunkTrackerView::OnBankButton(UINT id) {
+    if (static_cast<int>(id - IDC_BANK_1) >= BankCount()) {
+        return;
+    }
     CXTButton& button = m_banks[id - IDC_BANK_1];
     button.SetChecked(!button.GetChecked());
     button.RedrawNoErase();
@@ -33,7 +41,7 @@ void CTrunkTrackerView::OnBankButton(UINT id) {
 
 void CTrunkTrackerView::SendBankMask() {
     std::uint32_t mask = 0;
-    const int count = m_banks[10].m_hWnd ? kBankCount : 10;
+    const int count = std::min(m_banks[10].m_hWnd ? kBankCount : 10, BankCount());
     for (int i = 0; i < count; ++i) {
         if (m_banks[i].m_hWnd && m_banks[i].GetChecked()) {
             mask |= 1u << i;
@@ -47,7 +55,8 @@ void CTrunkTrackerView::SendBankMask() {
 }
 
 void CTrunkTrackerView::OnIdMatrixClick(long row, long column) {
-    if (!m_idMatrix.m_hWnd || row < 0 || row >= m_idMatrix.GetRowCount() || column < 0 ||
+    if (!m_idMatrix.m_hWnd || row < 0 ||
+        row >= std::min<long>(m_idMatrix.GetRowCount(), BankCount()) || column < 0 ||
         column >= m_idMatrix.GetColCount()) {
         return;
     }
@@ -65,7 +74,7 @@ void CTrunkTrackerView::OnIdMatrixClick(long row, long column) {
 }
 
 void CTrunkTrackerView::OnBankModeClick(long row, long) {
-    if (row < 0 || row >= kBankCount) {
+    if (row < 0 || row >= BankCount()) {
         return;
     }
     GoLive();

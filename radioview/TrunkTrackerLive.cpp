@@ -10,6 +10,7 @@
 #include "platform/tessary/model/Radio.h"
 #include "platform/tessary/model/Range.h"
 #include "platform/tessary/model/UserIdEntry.h"
+#include "programming/CommandMemory.h"
 #include "programming/RadioSettingsRecord.h"
 #include "programming/TrunkCommandCodec.h"
 #include "radioview/TrunkTrackerView.h"
@@ -177,7 +178,7 @@ void CTrunkTrackerView::SendRaw(const CString& text) {
 
 CString CTrunkTrackerView::ChannelCommand(UINT hint, Chan& channel) {
     const parm& record = channel.record();
-    const unsigned number = record.get(parm::kMemoryChannel);
+    const unsigned number = CommandMemory(record.get(parm::kMemoryChannel));
     CString text;
     switch (hint) {
     case kHintFrequency:
@@ -230,7 +231,7 @@ CString CTrunkTrackerView::ChannelCommand(UINT hint, Chan& channel) {
         if (group && bank && RadioSettingsRecord::HasBank(bank->number)) {
             const RadioSettingsRecord settings = RadioSettingsRecord::Fetch(group->records());
             text.Format("PC %c%03u\r", Letter(bank->number),
-                        static_cast<unsigned>(settings.PriorityChannel(bank->number)));
+                        CommandMemory(settings.PriorityChannel(bank->number)));
         }
         break;
     }

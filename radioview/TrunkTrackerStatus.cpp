@@ -141,7 +141,8 @@ void CTrunkTrackerView::FindCurrent(const BYTE* engineStatus, const BYTE* device
         }
         return;
     }
-    if (hold || !radio || number >= radio->organisation().channels) {
+    // Channels count from 1: the radio's last channel is its channel count.
+    if (hold || !radio || number > radio->organisation().channels) {
         forget();
         return;
     }

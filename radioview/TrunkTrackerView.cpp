@@ -233,6 +233,8 @@ void CTrunkTrackerView::StyleBankButtons() {
         }
         button.SetXButtonStyle(n < 9 ? kFirstStyle : kLaterStyle);
         button.SetXButtonFlags(flags);
+        // A bank the radio does not have cannot be switched.
+        button.EnableWindow(n < BankCount());
     }
 }
 
@@ -291,17 +293,24 @@ void CTrunkTrackerView::SendSwitches() {
     SendSwitch(m_dataSkip, "DataSkip", hb::records::kEngineCmdDataSkipSwitch, true);
 }
 
-// The stored position goes to the switch and the radio, and is written back.
+// The stored position goes to the switch and the radio, and is written back. A position the
+// switch does not have (stored for another model's form) becomes the nearest one it has.
 void CTrunkTrackerView::SendSwitch(CiSwitchSliderX& slider, LPCSTR entry, std::uint8_t code,
                                    bool present) {
     if (!present) {
         return;
     }
-    const int position = App().GetProfileIntA(m_rig->m_section, entry, 0);
+    int position = App().GetProfileIntA(m_rig->m_section, entry, 0);
     if (slider.m_hWnd) {
+        position = ClampedPosition(slider, position);
         slider.SetPosition(position);
     }
     SwitchMoved(position, entry, code);
+}
+
+int CTrunkTrackerView::ClampedPosition(const CiSwitchSliderX& slider, int position) {
+    const long last = std::max(slider.GetPositionCount() - 1, 0L);
+    return static_cast<int>(std::clamp<long>(position, 0, last));
 }
 
 void CTrunkTrackerView::SwitchMoved(int position, LPCSTR entry, std::uint8_t code) {

@@ -140,6 +140,8 @@ public:
     // The current channel and bank, resolved through the document; null when gone.
     Chan* CurrentChannel() const;
     Bank* CurrentBank() const;
+    // The radio's banks, as many as the panel can show; rows and buttons past them are dead.
+    int BankCount() const;
     // The bank index that channel number n of the radio falls in.
     static int BankIndexOf(std::uint32_t channel, std::uint32_t channelsPerBank);
 
@@ -174,6 +176,8 @@ protected:
     void OnGoToKey();
     // A replaying logger goes back to live before anything reaches the radio.
     void GoLive();
+    // `position` brought within the switch's own positions.
+    static int ClampedPosition(const CiSwitchSliderX& slider, int position);
     // In manual mode the radio window starts the radio again.
     void StartAgainIfManual();
     std::uint16_t Send(hb::records::EngineCommandRecord& record);

@@ -1,5 +1,6 @@
 #include "platform/engine/SimTrunkScanner.h"
 
+#include "platform/engine/RadioSettings.h"
 #include "platform/engine/sim/SimRadios.h"
 #include "platform/records/EngineCommands.h"
 #include "platform/win/core/Clock.h"
@@ -52,6 +53,14 @@ constexpr std::uint8_t kNewDataReads = 2;
 // After it is connected the scanner reports every word as new for a while, so that a program
 // that has just opened learns what it holds.
 constexpr std::int64_t kFirstReportMs = 3000;
+// What a talkgroup list of the radio's settings may hold.
+constexpr unsigned kTalkgroupListSize = 512;
+constexpr std::uint8_t kAlertToneOn = 0xFF;
+
+// The talkgroups of a list in the radio's section of the settings.
+std::vector<std::uint32_t> TalkgroupList(const std::string& radio, const char* key) {
+    return FrequencyList(ReadSetting(SettingsFile(), radio.c_str(), key, kTalkgroupListSize));
+}
 
 std::uint64_t Mix(std::uint64_t x) {
     x ^= x >> 33;
@@ -72,7 +81,10 @@ SimTrunkScanner::SimTrunkScanner(std::string name, BandActivity activity,
     : SimReceiver(name, std::move(activity), channelsPerSecond, type, std::move(link),
                   replyTimeoutMs),
       m_radioName(std::move(name)), m_organisation(organisation), m_seed(seed),
-      m_talkgroups(std::move(talkgroups)), m_type(type), m_connectedMs(hb::win::NowMs()) {
+      m_talkgroups(std::move(talkgroups)),
+      m_digitalTalkgroups(TalkgroupList(m_radioName, "Digital")),
+      m_alertTalkgroups(TalkgroupList(m_radioName, "Alert")), m_type(type),
+      m_connectedMs(hb::win::NowMs()) {
     const int banks = std::clamp<int>(m_organisation.banks, 1, kIdBanks);
     m_bankMask = (1u << banks) - 1;
     for (int i = 0; i < banks; ++i) {
@@ -189,10 +201,10 @@ void SimTrunkScanner::PressKey(std::uint8_t key, std::uint16_t parameter) {
     }
 }
 
-std::uint8_t SimTrunkScanner::ScanState(bool trunked, bool onCall) const {
+std::uint8_t SimTrunkScanner::ScanState(bool trunked) const {
     switch (m_keyState) {
     case KeyState::Holding:
-        return trunked && onCall ? kScanStateTrunkHold : kScanStateHold;
+        return trunked ? kScanStateTrunkHold : kScanStateHold;
     case KeyState::Manual:
         return kScanStateManual;
     case KeyState::Searching:
@@ -202,10 +214,8 @@ std::uint8_t SimTrunkScanner::ScanState(bool trunked, bool onCall) const {
     case KeyState::Scanning:
         break;
     }
-    if (!trunked) {
-        return kScanStateScanning;
-    }
-    return onCall ? kScanStateTrunkScan : kScanStateTrunkHold;
+    // Stopping on a call is part of scanning, not a hold.
+    return trunked ? kScanStateTrunkScan : kScanStateScanning;
 }
 
 bool SimTrunkScanner::EngineStep() {
@@ -327,8 +337,19 @@ void SimTrunkScanner::FillStatus(DeviceStatus& status, std::int64_t nowMs) const
     if (m_priority) {
         flags |= DeviceStatus::kTrunkPriority;
     }
-    status.set(DeviceStatus::kTrunkFlags, flags);
     const UserId id = CallId(nowMs);
+    const auto heard = [&id](const std::vector<std::uint32_t>& talkgroups) {
+        return id.inUse() &&
+               std::ranges::find(talkgroups, id.get(UserId::kValue)) != talkgroups.end();
+    };
+    if (heard(m_digitalTalkgroups)) {
+        flags |= DeviceStatus::kTrunkDigital;
+    }
+    // Held on a call, the scanner holds on its talkgroup.
+    if (m_keyState == KeyState::Holding && id.inUse()) {
+        flags |= DeviceStatus::kTrunkIdHold;
+    }
+    status.set(DeviceStatus::kTrunkFlags, flags);
     status.set(DeviceStatus::kCurrentId, id);
     // While the status shows what the radio answered, the record is the answer's.
     if (!ShowsAnswer()) {
@@ -358,7 +379,7 @@ void SimTrunkScanner::FillStatus(DeviceStatus& status, std::int64_t nowMs) const
         status.set(DeviceStatus::kSiteChar2, static_cast<std::uint8_t>('1'));
     }
     status.setText(DeviceStatus::kTextLines, 2, Tuned().text(Parm::kName));
-    status.set(DeviceStatus::kScanStateCode, ScanState(trunked, id.inUse()));
+    status.set(DeviceStatus::kScanStateCode, ScanState(trunked));
     if (!ShowsAnswer()) {
         status.data()[kDelayWord] = static_cast<std::uint8_t>(m_delay);
         status.data()[kDelayWord + 1] = static_cast<std::uint8_t>(m_delay >> 8);
@@ -367,6 +388,9 @@ void SimTrunkScanner::FillStatus(DeviceStatus& status, std::int64_t nowMs) const
         status.set(DeviceStatus::kTrunkState, m_state);
         status.set(DeviceStatus::kPatrolBits, m_patrolBanks);
         status.set(DeviceStatus::kMute, m_muted);
+        const bool alert = heard(m_alertTalkgroups);
+        status.set(DeviceStatus::kAlert, static_cast<std::uint8_t>(alert ? 1 : 0));
+        status.set(DeviceStatus::kAlertTone, static_cast<std::uint8_t>(alert ? kAlertToneOn : 0));
     }
 }
 

@@ -4,7 +4,9 @@
 // channel (the trunk word's 0x80 bit) each call carries a talkgroup of the "Talkgroups" list,
 // chosen by the seed, of the channel's trunk kind; now and then it is an individual or emergency
 // call. Bank and ID-bank mode commands take effect a few engine steps after they arrive, as a
-// radio confirms them late.
+// radio confirms them late. Calls of the talkgroups listed under "Digital" are digital, and on
+// the highway-patrol scanner those under "Alert" raise its alert and alert tone; held on a call,
+// the scanner holds on its talkgroup (ID hold).
 
 #include "platform/engine/SimReceiver.h"
 #include "platform/engine/sim/ChannelSwitches.h"
@@ -69,13 +71,15 @@ private:
     void Apply(const Delayed& command);
     void MarkChanged(std::size_t bank);
     void PressKey(std::uint8_t key, std::uint16_t parameter);
-    std::uint8_t ScanState(bool trunked, bool onCall) const;
+    std::uint8_t ScanState(bool trunked) const;
     std::uint16_t ChannelNumber() const;
 
     std::string m_radioName;
     hb::records::Organisation m_organisation;
     std::uint64_t m_seed;
     std::vector<std::uint32_t> m_talkgroups;
+    std::vector<std::uint32_t> m_digitalTalkgroups;
+    std::vector<std::uint32_t> m_alertTalkgroups;
     std::uint32_t m_bankMask;
     std::array<std::uint16_t, kIdBanks> m_idBanks{};
     // Reads left in which each changed ID-bank word is reported as new.

@@ -1,4 +1,5 @@
 // The trunk-tracking scanner panels: the base panel and its four model variants.
+#include "platform/instruments/Dispids.h"
 #include "platform/win/controls/CommonControls.h"
 #include "platform/win/core/Window.h"
 #include "resources/ResourceIds.h"
@@ -36,8 +37,6 @@ struct TrunkModel {
     int priorityPositions = 2;
     // The model's own controls.
     Controls extras{};
-    // How many controls the form has in all.
-    std::size_t controlCount = 0;
 };
 
 constexpr int kColumnD = 446;
@@ -45,9 +44,10 @@ constexpr int kColumnD = 446;
 constexpr int kKeyWidth = 71;
 constexpr int kKeyRows = 8;
 constexpr int kKeysBottom = 4 + kKeyRows * 18;
-// The ID groups and the mode column: ten rows that each hold a caption.
-constexpr int kMatrixHeight = 80;
-constexpr int kLampsTop = kMatrixHeight + 16;
+// The ID groups and the mode column: a row for each of the radio's banks, at most ten, each
+// tall enough to hold a caption.
+constexpr int kMatrixRowHeight = 8;
+constexpr int kMatrixRows = 10;
 // The memory controls sit below the bank buttons, never higher than this.
 constexpr int kMemoryTop = 166;
 constexpr int kSwitchesTop = kKeysBottom + 20;
@@ -70,6 +70,18 @@ const Key kHoldLamp{IDC_HOLD_STATE_LAMP, "Hold"}, kTrunkLamp{IDC_TRUNK_LAMP, "Tr
     kSearchLamp{IDC_SEARCH_LAMP, "Search"}, kPriority{IDC_PRIORITY_LAMP, "Priority"},
     kICall{IDC_ICALL_LAMP, "I-Call"}, kActive{IDC_ACTIVE_LAMP, "Active"},
     kEmergency{IDC_EMERGENCY_LAMP, "EMERG"};
+
+// A bank the radio has switched off shows no lamp at all: its cell is as black as the strip,
+// where an enabled bank is lit in one of the two bank-strip colours.
+constexpr std::int64_t kBankOffColor = 0x000000;
+
+// A cell a bank, `banks` of them.
+DialogControl BankStrip(UINT id, Box box, int banks) {
+    DialogControl strip = LedMatrix(id, box, 1, banks);
+    strip.properties.push_back(
+        {hb::instruments::ledMatrix::kIndicatorInactiveColor, hb::afx::Value(kBankOffColor)});
+    return strip;
+}
 
 bool IsCheckable(UINT id) {
     return id == IDC_KEY_TRUNK || id == IDC_KEY_DELAY || id == IDC_KEY_RECORD;
@@ -172,29 +184,34 @@ Controls KeyColumn(const TrunkModel& m) {
     return c;
 }
 
-// The ID groups with their mode column, the lamps, the bank strips and bank buttons.
-// Gives the top of the free space below the bank buttons.
+// The ID groups with their mode column and their captions, the lamps, the bank strips and bank
+// buttons. Gives the top of the free space below the bank buttons.
 int AddBankColumn(const TrunkModel& m, Controls& c) {
     const int width = m.cx - 4 - kColumnD;
     const int modeWidth = width > 150 ? 44 : 38;
-    Append(c,
-           {LedMatrix(IDC_ID_MATRIX, {kColumnD, 4, width - modeWidth - 2, kMatrixHeight}, 10, 10),
-            LedMatrix(IDC_BANK_MODE_COLUMN, {m.cx - 4 - modeWidth, 4, modeWidth, kMatrixHeight}, 10,
-                      1)});
+    const int rows = std::min(m.banks, kMatrixRows);
+    const int matrixHeight = rows * kMatrixRowHeight;
+    Append(c, {LedMatrix(IDC_ID_MATRIX, {kColumnD, 4, width - modeWidth - 2, matrixHeight}, rows,
+                         kMatrixRows),
+               LedMatrix(IDC_BANK_MODE_COLUMN, {m.cx - 4 - modeWidth, 4, modeWidth, matrixHeight},
+                         rows, 1),
+               Caption("ID Groups", {kColumnD, matrixHeight + 5, 60, 8}),
+               Caption("Mode", {m.cx - 4 - modeWidth, matrixHeight + 5, modeWidth, 8}, SS_CENTER)});
+    const int lampsTop = matrixHeight + 16;
     const int columns = width > 150 ? 4 : 3;
     const int cell = (width + 2) / columns;
     for (std::size_t i = 0; i < m.lamps.size(); ++i) {
         const int col = static_cast<int>(i) % columns;
         const int row = static_cast<int>(i) / columns;
         c.push_back(Lamp(m.lamps[i].id, m.lamps[i].text,
-                         {kColumnD + col * cell, kLampsTop + row * 11, cell - 2, 9}));
+                         {kColumnD + col * cell, lampsTop + row * 11, cell - 2, 9}));
     }
-    const int rows = (static_cast<int>(m.lamps.size()) + columns - 1) / columns;
-    int y = kLampsTop + rows * 11 + 1;
-    c.push_back(LedMatrix(IDC_BANK_STRIP, {kColumnD, y, width, 7}, 1, 10));
+    const int lampRows = (static_cast<int>(m.lamps.size()) + columns - 1) / columns;
+    int y = lampsTop + lampRows * 11 + 1;
+    c.push_back(BankStrip(IDC_BANK_STRIP, {kColumnD, y, width, 7}, std::min(m.banks, 10)));
     y += 9;
     if (m.banks > 10) {
-        c.push_back(LedMatrix(IDC_BANK_STRIP_2, {kColumnD, y, width, 7}, 1, 10));
+        c.push_back(BankStrip(IDC_BANK_STRIP_2, {kColumnD, y, width, 7}, m.banks - 10));
         y += 9;
     }
     c.push_back(Caption("Banks", {kColumnD, y + 2, 26, 8}));
@@ -209,8 +226,9 @@ int AddBankColumn(const TrunkModel& m, Controls& c) {
     return y + bankRows * 13 + 2;
 }
 
-// Further controls in fixed free places, taken in this order until the form has its count.
-Controls Furnishings(const TrunkModel& m, int memoryTop) {
+// The rest of the panel: the lamps and captions around the keypad and knobs, the group boxes and
+// the memory controls.
+Controls Furnishings(int memoryTop) {
     return {
         Lamp(IDC_HIT_LAMP, "Hit", {88, 148, 40, 9}),
         Caption("Hold", {258, 124, 30, 8}),
@@ -221,8 +239,6 @@ Controls Furnishings(const TrunkModel& m, int memoryTop) {
         Label(IDC_STEP_LABEL, "", {176, 151, 56, 8}),
         Caption("Step", {104, 124, 30, 8}),
         LevelBar(IDC_VU_BAR, {234, 151, 54, 8}, 100, 10),
-        Caption("ID Groups", {kColumnD, kMatrixHeight + 5, 60, 8}),
-        Caption("Mode", {m.cx - 4 - 38, kMatrixHeight + 5, 38, 8}),
         Lamp(IDC_CHANGE_LED, "", {232, 141, 26, 8}),
         GroupBox("Keypad", {172, 0, 120, 78}),
         GroupBox("Keys", {292, 0, 152, kKeysBottom + 14}),
@@ -241,12 +257,7 @@ DialogTemplate TrunkForm(const TrunkModel& m) {
     Append(c, KeyColumn(m));
     const int memoryTop = std::max(kMemoryTop, AddBankColumn(m, c));
     Append(c, m.extras);
-    for (const DialogControl& extra : Furnishings(m, memoryTop)) {
-        if (c.size() >= m.controlCount) {
-            break;
-        }
-        c.push_back(extra);
-    }
+    Append(c, Furnishings(memoryTop));
     return Form(m.id, m.cx, std::max(m.cy, memoryTop + 16), kPanelStyle, std::move(c));
 }
 
@@ -263,8 +274,7 @@ TrunkModel BaseModel() {
                       kSearchLamp, kPriority, kICall, kActive, kEmergency},
             .firstSwitch = ToneControl(),
             .firstSwitchCaption = "Tone Control",
-            .priorityPositions = 3,
-            .controlCount = 116};
+            .priorityPositions = 3};
 }
 
 TrunkModel Bc780Model() {
@@ -293,8 +303,7 @@ TrunkModel Bc895Model() {
                       kActive},
             .vfoButtons = false,
             .firstSwitch = ToneControl(),
-            .firstSwitchCaption = "Tone Control",
-            .controlCount = 101};
+            .firstSwitchCaption = "Tone Control"};
 }
 
 TrunkModel Bc2052Model() {
@@ -306,8 +315,7 @@ TrunkModel Bc2052Model() {
             .banks = 20,
             .vfoButtons = false,
             .signalBar = false,
-            .showInScanList = false,
-            .controlCount = 105};
+            .showInScanList = false};
 }
 
 TrunkModel Bct8Model() {
@@ -339,8 +347,7 @@ TrunkModel Bct8Model() {
             .firstSwitchCaption = "PVT Banks:",
             // The state list takes the place of the VFO buttons.
             .extras = {Caption("State:", {4, 110, 28, 8}),
-                       DropList(IDC_STATE_LIST, {34, 108, 136, 50})},
-            .controlCount = 93};
+                       DropList(IDC_STATE_LIST, {34, 108, 136, 50})}};
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 // A highway-patrol scanner of the test's own settings on a display of the test's own: its scan
-// list opened at start-up shows its panel with the state list and the patrol-bank switch.
+// list opened at start-up shows its panel with the state list and the patrol-bank switch, the
+// captions a user reads it by, one ID-matrix row for each of its five banks, and the alert lamp
+// lit by a call of a talkgroup its settings list under "Alert".
 #include "ProgramOnScreen.h"
 #include "platform/records/Parm.h"
+#include "platform/records/UserId.h"
 #include "platform/tessary/model/Bank.h"
 #include "platform/tessary/model/Chan.h"
 #include "platform/tessary/model/File.h"
@@ -23,6 +26,51 @@ protected:
     // The panel's rows once the window is maximised.
     static constexpr int kPanelTop = 95;
     static constexpr unsigned kPanelHeight = 290;
+    // A point of the ALERT lamp beside its caption, and its colour while lit.
+    static constexpr int kAlertX = 732;
+    static constexpr int kAlertY = 236;
+    static constexpr unsigned long kLampLit = 0xFF0000;
+    // A line down through the ID matrix's first column, and as far as the matrix may reach.
+    static constexpr int kMatrixX = 676;
+    static constexpr int kMatrixTop = 60;
+    static constexpr unsigned kMatrixReach = 100;
+
+    struct Shown {
+        const char* caption;
+        int x;
+        int y;
+        unsigned width;
+        unsigned height;
+    };
+
+    // Dark text on the panel's face, and no lamp of the matrices behind it.
+    bool Reads(hb::testkit::XDriver::XId main, const Shown& place) {
+        const auto pixels = driver->Pixels(main, place.x, place.y, place.width, place.height);
+        int dark = 0;
+        for (unsigned long pixel : pixels) {
+            const unsigned long red = (pixel >> 16) & 0xFF;
+            const unsigned long green = (pixel >> 8) & 0xFF;
+            const unsigned long blue = pixel & 0xFF;
+            if (green >= 0x30 && red < 0x30 && blue < 0x30) {
+                return false;
+            }
+            dark += red < 0x50 && green < 0x50 && blue < 0x50 ? 1 : 0;
+        }
+        return dark >= 8;
+    }
+    // The runs of lamp green, lit or dark, down the line.
+    int MatrixRows(hb::testkit::XDriver::XId main) {
+        const auto line = driver->Pixels(main, kMatrixX, kMatrixTop, 1, kMatrixReach);
+        int rows = 0;
+        bool inRow = false;
+        for (unsigned long pixel : line) {
+            const bool lamp =
+                ((pixel >> 8) & 0xFF) >= 0x30 && (pixel >> 16) < 0x30 && (pixel & 0xFF) < 0x30;
+            rows += lamp && !inRow ? 1 : 0;
+            inRow = lamp;
+        }
+        return rows;
+    }
 
     // The settings with one radio "Patrol" of type 99, and its group and scan list.
     void WritePatrolScanner() {
@@ -30,7 +78,8 @@ protected:
         hb::testkit::WriteFileBytes(program.Config("Halbridge Pro.ini"),
                                     "[Radios]\nRadio#1=Patrol\n"
                                     "[Patrol]\nType=99\nPort=SIM\nSeed=4\n"
-                                    "Busy=155475000\nAudioInput=-1\nAudioOutput=-1\n");
+                                    "Busy=155475000\nTalkgroups=300\nAlert=300\n"
+                                    "AudioInput=-1\nAudioOutput=-1\n");
         const std::string documents = program.Home() + "/Documents/";
         std::filesystem::create_directories(documents);
         auto group = std::make_unique<Group>();
@@ -44,6 +93,9 @@ protected:
         record.set(hb::records::Parm::kFrequency, 155'475'000);
         record.set(hb::records::Parm::kStep, 12'500);
         record.set(hb::records::Parm::kMemoryChannel, 1);
+        record.set(hb::records::Parm::Channel::kTrunkWord,
+                   hb::records::Parm::Channel::kTrunkFrequency);
+        record.set(hb::records::Parm::Channel::kTrunkKind, hb::records::kIdKindMotorolaTypeII);
         record.setText(hb::records::Parm::kName, "Troopers");
         channel.SetParm(record);
         channel.setName("Troopers");
@@ -67,9 +119,22 @@ TEST_F(ProgramBct8OnScreenTest, ThePatrolScannersPanelShowsItsStateListAndPatrol
     ASSERT_TRUE(main && driver->WaitUntilPainted(*main, kWait)) << program.Output();
     ASSERT_TRUE(driver->WaitForPixel(*main, kMovedWindowX, kMovedWindowY, kWorkspace, kWait));
     ASSERT_TRUE(GiveThePanelRoom(*main));
+    // The scanner stops on a call of the listed talkgroup: the alert lamp lights.
+    EXPECT_TRUE(driver->WaitForPixel(*main, kAlertX, kAlertY, kLampLit, kWait));
+    ASSERT_TRUE(driver->WaitUntilPainted(*main, kWait));
     const auto panel = driver->Pixels(*main, 0, kPanelTop, kRoomyWidth, kPanelHeight);
     EXPECT_GE(std::set<unsigned long>(panel.begin(), panel.end()).size(), 16u);
     EXPECT_TRUE(driver->Screenshot(*main, hb::testkit::ArtefactPath("program-bct8.png")));
+    const Shown captions[] = {
+        {"ID Groups", 669, 140, 51, 12}, {"Mode", 800, 140, 30, 12},
+        {"Keypad", 268, 68, 47, 12},     {"Keys", 449, 68, 31, 12},
+        {"Audio", 359, 191, 35, 12},     {"Switches", 449, 334, 54, 13},
+        {"RCL", 797, 339, 29, 13},
+    };
+    for (const Shown& place : captions) {
+        EXPECT_TRUE(Reads(*main, place)) << place.caption;
+    }
+    EXPECT_EQ(MatrixRows(*main), 5);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 // The trunk-tracker panel's live text commands: an edit announced to the radio window's views
 // reaches the simulated scanner as the exact lines the scanner is programmed with.
+#include "platform/engine/sim/ChannelSwitches.h"
+#include "platform/engine/sim/SimRadios.h"
 #include "platform/tessary/app/ObjectHint.h"
 #include "platform/tessary/app/RosterDoc.h"
 #include "platform/tessary/model/Bank.h"
@@ -181,6 +183,51 @@ TEST_F(TrunkLiveTest, ABankPastTheRecordsTenSendsNothingReadFromIt) {
     bank.trunkFlags = 0x20;
     EXPECT_EQ(Edit(bank, 1036), Lines{"MA501\rTBN K\r"});
     EXPECT_EQ(Edit(bank, 1100), Lines{"TA B K                 \r"});
+    Doc().SetModifiedFlag(FALSE);
+}
+
+// Every scanner of a thousand channels names memory 1000 by the three digits 000.
+class ThousandChannelLiveTest : public TrunkLiveTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ThousandChannelLiveTest, AnEditOfChannelThousandGoesToMemoryThousand) {
+    ASSERT_NE(Open(GetParam()), nullptr);
+    Bank& bank = NewBank(10);
+    Chan& channel = bank.addMember(std::make_unique<Chan>());
+    parm record = channel.record();
+    record.set(parm::kMemoryChannel, 1000);
+    record.set(parm::kFrequency, 460'125'000);
+    channel.SetParm(record);
+    channel.setName("Last");
+    channel.setLockOut(1);
+    EXPECT_EQ(Edit(channel, 1018), Lines{"MA000\rLON\r"});
+    EXPECT_EQ(Edit(channel, 1001), Lines{"MA000\rST 5K\rPM000 04601250\r"});
+    EXPECT_EQ(Edit(channel, 1100), Lines{"TA C 000 Last            \r"});
+    EXPECT_EQ(Edit(channel, 1040), Lines{"BAF C 000\r"});
+    RadioSettingsRecord::Fetch(TheGroup().records()).SetPriorityChannel(10, 1000);
+    EXPECT_EQ(Edit(channel, 1101), Lines{"PC J000\r"});
+    Doc().SetModifiedFlag(FALSE);
+}
+
+INSTANTIATE_TEST_SUITE_P(ThousandChannels, ThousandChannelLiveTest,
+                         ::testing::Values(43, 45, 51, 71, 90, 92));
+
+TEST_F(TrunkLiveTest, ALockOutOfChannelThousandReachesTheScannersMemoryThousand) {
+    ASSERT_NE(Open(71), nullptr);
+    Bank& bank = NewBank(10);
+    Chan& channel = bank.addMember(std::make_unique<Chan>());
+    parm record = channel.record();
+    record.set(parm::kMemoryChannel, 1000);
+    channel.SetParm(record);
+    channel.setLockOut(1);
+    Edit(channel, 1018);
+    auto* memory =
+        dynamic_cast<hb::engine::sim::ChannelSwitches*>(hb::engine::sim::FindRadio(kSection));
+    ASSERT_NE(memory, nullptr);
+    for (int ms = 0; ms < 5'000 && memory->SwitchesOf(1000).lockOut == 0; ms += 100) {
+        AdvanceAndPump(100);
+    }
+    EXPECT_EQ(memory->SwitchesOf(1000).lockOut, 1);
+    EXPECT_EQ(memory->SwitchesOf(100).lockOut, 0);
     Doc().SetModifiedFlag(FALSE);
 }
 

@@ -1,8 +1,11 @@
 #include "radioview/TrunkTrackerView.h"
 
+#include "app/radiowindow/RadioFrame.h"
 #include "app/rig/Rig.h"
 #include "audio/AudioLogClient.h"
+#include "platform/instruments/Dispids.h"
 #include "platform/instruments/Gestures.h"
+#include "platform/instruments/Instrument.h"
 #include "platform/records/DeviceStatus.h"
 #include "platform/records/EngineCommands.h"
 #include "platform/records/EngineStatus.h"
@@ -12,6 +15,7 @@
 #include "platform/tessary/audio/AudioCalls.h"
 #include "platform/tessary/audio/AudioLog.h"
 #include "platform/tessary/grid/GroupGrid.h"
+#include "platform/tessary/model/Bank.h"
 #include "platform/tessary/model/Chan.h"
 #include "platform/tessary/model/Format.h"
 #include "platform/tessary/model/Group.h"
@@ -20,9 +24,12 @@
 #include "programming/ScanListView.h"
 #include "tests/radioview/FrontPanelTest.h"
 
+#include <cstdlib>
 #include <memory>
 #include <tuple>
+#include <type_traits>
 #include <utility>
+#include <variant>
 
 namespace hb::radioview::test {
 namespace {
@@ -193,6 +200,35 @@ TEST_F(TrunkTrackerTest, ABankClickStaysAsClickedUntilTheScannerConfirmsIt) {
     EXPECT_EQ(view->m_bankStrip.GetIndicatorColor(0, 1), colors.bankStripOn);
     EXPECT_EQ(view->m_bankStrip.GetIndicatorColor(0, 2), colors.bankStripOff);
     EXPECT_TRUE(view->m_bankStrip.GetIndicatorActive(0, 2));
+}
+
+TEST_F(TrunkTrackerTest, ADisabledBankLooksPlainlyUnlikeAnEnabledOne) {
+    ASSERT_NE(Open(63), nullptr);
+    // Bank 3 switched off, bank 2 current, the others enabled.
+    device->set(DeviceStatus::kTrunkFlags, 0x3FB);
+    device->set(DeviceStatus::kBankIndex, 1);
+    Show();
+    ASSERT_FALSE(view->m_bankStrip.GetIndicatorActive(0, 2));
+    ASSERT_TRUE(view->m_bankStrip.GetIndicatorActive(0, 3));
+    const auto unlit = hb::instruments::GetProperty(
+        view->m_bankStrip.m_hWnd, hb::instruments::ledMatrix::kIndicatorInactiveColor);
+    ASSERT_TRUE(unlit.has_value());
+    const auto disabled = static_cast<COLORREF>(std::visit(
+        [](const auto& value) -> std::int64_t {
+            if constexpr (std::is_arithmetic_v<std::decay_t<decltype(value)>>) {
+                return static_cast<std::int64_t>(value);
+            } else {
+                return -1;
+            }
+        },
+        *unlit));
+    const COLORREF enabled = view->m_bankStrip.GetIndicatorColor(0, 3);
+    // Each of red, green and blue apart by a quarter of its range at least.
+    for (int shift : {0, 8, 16}) {
+        const int a = static_cast<int>((disabled >> shift) & 0xFF);
+        const int b = static_cast<int>((enabled >> shift) & 0xFF);
+        EXPECT_GE(std::abs(a - b), 0x40) << std::hex << disabled << " " << enabled;
+    }
 }
 
 TEST_F(TrunkTrackerTest, IdGroupsAndModeChangesFollowTheScannerWithTheirPendingColours) {
@@ -383,6 +419,111 @@ TEST_F(TrunkTrackerTest, TheCurrentChannelIsFoundInItsBankAndForgottenWhenTheLis
     Show();
     EXPECT_EQ(view->CurrentChannel(), nullptr);
     EXPECT_EQ(Caption(view->m_textLine3), "");
+}
+
+TEST_F(TrunkTrackerTest, TheRadiosLastChannelBecomesCurrent) {
+    ASSERT_NE(Open(63), nullptr);
+    // Type 63: 200 channels, 20 a bank; channel 200 is the last of the tenth bank.
+    Group* group = TheGroup();
+    ASSERT_NE(group, nullptr);
+    while (group->banks().size() < 10) {
+        group->addBank(std::make_unique<Bank>());
+    }
+    Bank& tenth = *group->banks()[9];
+    tenth.setName("Tenth");
+    Chan& last = tenth.addMember(std::make_unique<Chan>());
+    parm record = last.record();
+    record.set(parm::kFrequency, 460'125'000);
+    record.set(parm::kMemoryChannel, 200);
+    last.SetParm(record);
+    last.setName("Last channel");
+    device->set(DeviceStatus::kCurrentChannel, 200);
+    device->set(DeviceStatus::kCurrentFrequency, 460'125'000);
+    device->set(DeviceStatus::kCurrentLockOut, 1);
+    Show();
+    EXPECT_EQ(Caption(view->m_textLine1), "Last channel");
+    EXPECT_EQ(Caption(view->m_textLine3), "Tenth");
+    EXPECT_EQ(last.lockOut(), 1);
+    // Past the last channel there is none.
+    device->set(DeviceStatus::kCurrentChannel, 201);
+    Show();
+    EXPECT_EQ(Caption(view->m_textLine1), "");
+    DYNAMIC_DOWNCAST(CRosterDoc, view->GetDocument())->SetModifiedFlag(FALSE);
+}
+
+// What is stored for the priority and data-skip switches, and what the form's switches show.
+struct StoredSwitches {
+    int type;
+    int storedPriority;
+    int storedSkip;
+    int priority;
+    int skip;
+};
+
+class StoredSwitchTest : public TrunkTrackerTest,
+                         public ::testing::WithParamInterface<StoredSwitches> {};
+
+TEST_P(StoredSwitchTest, TheRadioGetsThePositionTheSwitchShows) {
+    const StoredSwitches& c = GetParam();
+    Start(c.type);
+    UserValue(kSection, "PriorityMode", c.storedPriority);
+    UserValue(kSection, "DataSkip", c.storedSkip);
+    EngineSim::ClearJournal();
+    ASSERT_NE(Open(c.type), nullptr);
+    EXPECT_EQ(view->m_priorityMode.GetPosition(), c.priority);
+    EXPECT_EQ(view->m_dataSkip.GetPosition(), c.skip);
+    const auto priority = Commands(rec::kEngineCmdPrioritySwitch);
+    const auto skip = Commands(rec::kEngineCmdDataSkipSwitch);
+    ASSERT_EQ(priority.size(), 1u);
+    ASSERT_EQ(skip.size(), 1u);
+    EXPECT_EQ(priority[0].get(EngineCommandRecord::kSubCode), c.priority);
+    EXPECT_EQ(skip[0].get(EngineCommandRecord::kSubCode), c.skip);
+    EXPECT_EQ(Profile("PriorityMode"), c.priority);
+    EXPECT_EQ(Profile("DataSkip"), c.skip);
+}
+
+// Type 63's priority switch has "Off, On, Plus", type 35's "Off, On"; data skip "Off, On".
+INSTANTIATE_TEST_SUITE_P(Forms, StoredSwitchTest,
+                         ::testing::Values(StoredSwitches{63, 9, -3, 2, 0},
+                                           StoredSwitches{35, 2, 5, 1, 1},
+                                           StoredSwitches{63, 1, 1, 1, 1}),
+                         [](const ::testing::TestParamInfo<StoredSwitches>& info) {
+                             return "Type" + std::to_string(info.param.type) + "Stored" +
+                                    std::to_string(info.index);
+                         });
+
+TEST_F(TrunkTrackerTest, RowsAndBanksPastTheRadiosBankCountAreDead) {
+    // The five-bank patrol scanner on the ten-row base panel.
+    CRadioFrame::s_panelClassForTest = RUNTIME_CLASS(CTrunkTrackerView);
+    ASSERT_NE(Open(99), nullptr);
+    CRadioFrame::s_panelClassForTest = nullptr;
+    ASSERT_EQ(view->m_idMatrix.GetRowCount(), 10);
+    EngineSim::ClearJournal();
+    ClickCell(view->m_idMatrix, 7, 2);
+    ClickCell(view->m_modeColumn, 7, 0);
+    hb::afx::ClickButton(view->m_hWnd, static_cast<int>(IDC_BANK_1 + 7));
+    PumpUntilIdle();
+    EXPECT_TRUE(Commands(rec::kEngineCmdIdGroups).empty());
+    EXPECT_TRUE(Commands(rec::kEngineCmdIdBankMode).empty());
+    EXPECT_TRUE(Commands(rec::kEngineCmdBankMask).empty());
+    EXPECT_FALSE(view->m_idMatrix.GetIndicatorActive(7, 2));
+    EXPECT_EQ(view->m_modeColumn.GetIndicatorCaption(7, 0), "");
+    EXPECT_FALSE(view->m_modeColumn.GetIndicatorActive(7, 0));
+    EXPECT_FALSE(view->m_banks[7].IsWindowEnabled());
+    EXPECT_TRUE(view->m_banks[4].IsWindowEnabled());
+
+    // Within the count the same clicks go out.
+    ClickCell(view->m_idMatrix, 4, 2);
+    ClickCell(view->m_modeColumn, 4, 0);
+    hb::afx::ClickButton(view->m_hWnd, static_cast<int>(IDC_BANK_1 + 4));
+    PumpUntilIdle();
+    const auto groups = Commands(rec::kEngineCmdIdGroups);
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups[0].get(EngineCommandRecord::kShort), 4);
+    EXPECT_EQ(Commands(rec::kEngineCmdIdBankMode).size(), 1u);
+    const auto masks = Commands(rec::kEngineCmdBankMask);
+    ASSERT_EQ(masks.size(), 1u);
+    EXPECT_EQ(masks[0].get(EngineCommandRecord::kFirst) & ~0x1Fu, 0u);
 }
 
 TEST_F(TrunkTrackerTest, TheAudioLogKeepsTheNamesAndRecallingAnUnknownIdSendsNothing) {

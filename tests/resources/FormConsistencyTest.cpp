@@ -89,7 +89,7 @@ const Bindings kTrunk =
     Range(IDC_TEXT_LINE_1, 3, kLabel) + Range(IDC_BANK_1, 5, kButton) +
     Range(IDC_DIGIT_0, 11, kButton) +
     All({IDC_KEY_SCAN, IDC_KEY_LOCK_OUT, IDC_KEY_11, IDC_KEY_12, IDC_KEY_RESET, IDC_KEY_MINI_BAR,
-         IDC_KEY_SCAN_LIST, IDC_KEY_RECORD, IDC_ENTER_MHZ},
+         IDC_KEY_SCAN_LIST, IDC_KEY_RECORD, IDC_ENTER_MHZ, IDC_MEMORY_STORE, IDC_MEMORY_RECALL},
         kButton) +
     All({IDC_HOLD_STATE_LAMP, IDC_TRUNK_LAMP, IDC_ID_HOLD_LAMP, IDC_SEARCH_LAMP, IDC_PRIORITY_LAMP,
          IDC_ACTIVE_LAMP},
@@ -159,21 +159,23 @@ const std::vector<FormExpectation>& Expectations() {
          116,
          kTrunkBase + All({IDC_KEY_RESUME}, kButton),
          {IDC_KEY_MANUAL, IDC_BANK_STRIP_2}},
+        // The model panels carry every control of the whole panel: the memory "RCL" beside "STO",
+        // and on the BCT8 the matrix captions and the group boxes.
         {IDD_BC895_VIEW,
-         101,
+         102,
          kTrunk + Range(IDC_BANK_1 + 5, 5, kButton) +
              All({IDC_KIND_PL, IDC_KIND_M1, IDC_KIND_M2, IDC_KIND_ED}, kLamp) +
              All({IDC_KEY_MANUAL, IDC_KEY_HOLD}, kButton),
          {IDC_KEY_SEARCH, IDC_KEY_SERVICE, IDC_KEY_TRUNK, IDC_KEY_RESUME, IDC_KEY_ATTENUATOR,
           IDC_TRUNK_VFO_1, IDC_DIGITAL_LAMP, IDC_ICALL_LAMP, IDC_EMERGENCY_LAMP, IDC_KIND_DPL}},
         {IDD_BC2052_VIEW,
-         105,
+         106,
          kTrunk + Range(IDC_BANK_1 + 5, 15, kButton) +
              Bindings{{IDC_BANK_STRIP_2, kMatrix}, {IDC_KEY_MANUAL, kButton}},
          {IDC_SIGNAL_BAR, IDC_TONE_CONTROL, IDC_KEY_RESUME, IDC_KEY_LIMIT, IDC_KEY_WEATHER,
           IDC_KEY_ATTENUATOR, IDC_SHOW_IN_SCAN_LIST, IDC_TRUNK_VFO_1, IDC_KIND_PL}},
         {IDD_BCT8_VIEW,
-         93,
+         104,
          kTrunk + All({IDC_KIND_LTR, IDC_KIND_M1, IDC_KIND_M2, IDC_KIND_ED}, kLamp) +
              All({IDC_KEY_DELAY, IDC_KEY_HOME_ROAM, IDC_KEY_MUTE}, kButton) +
              All({IDC_HIGHWAY_LAMP, IDC_PRIVATE_LAMP, IDC_MUTE_LAMP, IDC_ALERT_LAMP}, kLamp) +

@@ -3,6 +3,9 @@
 #include "platform/engine/sim/SimRadios.h"
 #include "platform/engine/sim/SimTrunkRadio63.h"
 
+#include <optional>
+#include <set>
+
 namespace hb::engine {
 namespace {
 
@@ -144,6 +147,45 @@ TEST_F(SimTrunkScannerTest, TheKeysShowInWhatTheScannerReports) {
     EXPECT_EQ(flagged.get(rec::Within(DeviceStatus::kCurrentParm, parm::Channel::kAttenuator)), 1);
     EXPECT_EQ(flagged.get(rec::Within(DeviceStatus::kCurrentParm, parm::kLockOut)), 1);
     EXPECT_EQ(key(19).get(rec::Within(DeviceStatus::kCurrentParm, parm::kLockOut)), 0);
+}
+
+// The patrol scanner's settings name the talkgroups it hears as digital calls and those that
+// raise its alert.
+TEST_F(SimTrunkScannerTest, ListedTalkgroupsAreDigitalOrAlertAndAHeldCallHoldsItsId) {
+    hb::win::ini::Seed(kSettings, "[Radios]\nRadio#1=Tracker\n"
+                                  "[Tracker]\nType=99\nPort=SIM\nBusy=155475000\nSeed=3\n"
+                                  "Talkgroups=100, 200\nDigital=100\nAlert=200\n");
+    const std::uint16_t engine = CreateTracker();
+    ASSERT_NE(engine, 0);
+    // Over many calls, idle moments between them included, scanning reports no hold; then the
+    // user holds on a call.
+    std::set<std::uint32_t> heard;
+    bool idle = false;
+    std::optional<DeviceStatus> held;
+    for (int step = 0; step < 200 && !held; ++step) {
+        AdvanceAndPump(500);
+        const DeviceStatus device = Device(engine);
+        const std::uint32_t flags = device.get(DeviceStatus::kTrunkFlags);
+        const UserId id = device.get(DeviceStatus::kCurrentId);
+        const std::uint32_t talkgroup = id.inUse() ? id.get(UserId::kValue) : 0;
+        SCOPED_TRACE(talkgroup);
+        heard.insert(talkgroup);
+        const bool trunking = (flags & DeviceStatus::kTrunkTrunking) != 0;
+        // Between calls on the trunked channel.
+        idle = idle || (trunking && talkgroup == 0);
+        EXPECT_EQ(device.get(DeviceStatus::kScanStateCode), trunking ? 17 : 0);
+        EXPECT_EQ((flags & DeviceStatus::kTrunkDigital) != 0, talkgroup == 100);
+        EXPECT_EQ(flags & DeviceStatus::kTrunkIdHold, 0u);
+        EXPECT_EQ(device.get(DeviceStatus::kAlert), talkgroup == 200 ? 1 : 0);
+        EXPECT_EQ(device.get(DeviceStatus::kAlertTone), talkgroup == 200 ? 0xFF : 0);
+        if (heard.contains(100) && heard.contains(200) && idle && talkgroup != 0) {
+            Send(engine, rec::kEngineCmdScannerKey, 3);
+            held = Device(engine);
+        }
+    }
+    ASSERT_TRUE(held) << "not every kind of call was heard";
+    EXPECT_EQ(held->get(DeviceStatus::kScanStateCode), 18);
+    EXPECT_NE(held->get(DeviceStatus::kTrunkFlags) & DeviceStatus::kTrunkIdHold, 0u);
 }
 
 } // namespace
