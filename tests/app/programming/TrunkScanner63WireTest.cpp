@@ -12,6 +12,7 @@ namespace {
 using Setting = RadioSettingsRecord::Setting;
 using BankByte = RadioSettingsRecord::BankByte;
 using Lines = std::vector<std::string>;
+using hb::engine::sim::SimTone;
 
 class TrunkScanner63WireTest : public TrunkScanner63Test {
 protected:
@@ -105,6 +106,9 @@ TEST_F(TrunkScanner63WireTest, EverySquelchToneGoesOutAsItsPosition) {
     for (std::size_t n = 0; n < tones.size(); ++n) {
         EXPECT_TRUE(Holds(MemoryLines(static_cast<unsigned>(n + 1)), tones[n].first->command))
             << tones[n].first->tone;
+        // The radio holds the tone itself.
+        const SimTone::Kind kind = tones[n].second ? SimTone::Kind::kDcs : SimTone::Kind::kCtcss;
+        EXPECT_EQ(Memory().channels[n].tone, (SimTone{kind, tones[n].first->tone})) << n;
     }
 }
 
