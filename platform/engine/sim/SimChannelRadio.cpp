@@ -1,8 +1,10 @@
 #include "platform/engine/sim/SimChannelRadio.h"
 
-#include "platform/engine/device/Type43Lines.h"
+#include "platform/engine/sim/SimFields.h"
+#include "platform/engine/sim/SimRecordLine.h"
 
 #include <charconv>
+#include <cstdio>
 
 namespace hb::engine::sim {
 
@@ -10,29 +12,49 @@ namespace {
 
 using hb::records::Parm;
 
-constexpr std::string_view kRefused = "NG";
+// On, the radio's delay holds for two seconds.
+constexpr std::int16_t kDelayOnMs = 2000;
+constexpr std::size_t kFlagsWidth = 5;
+
+// " <flags> <trunk word>", five digits each.
+std::string FlagWords(const Parm& record) {
+    char text[16];
+    std::snprintf(text, sizeof text, " %05u %05u", record.get(Parm::Channel::kFlags),
+                  record.get(Parm::Channel::kTrunkWord));
+    return text;
+}
+
+bool ReadFlagWords(std::string_view text, Parm& record) {
+    SimFields fields(text.substr(text.starts_with(' ') ? 1 : text.size()));
+    const auto flags = fields.Number(kFlagsWidth);
+    const auto word = fields.Number(kFlagsWidth);
+    if (!flags || !word || !fields.AtEnd() || *flags > 0xFFFF || *word > 0xFFFF) {
+        return false;
+    }
+    record.set(Parm::Channel::kFlags, static_cast<std::uint16_t>(*flags));
+    record.set(Parm::Channel::kTrunkWord, static_cast<std::uint16_t>(*word));
+    return true;
+}
 
 } // namespace
 
 SimChannelRadio::SimChannelRadio(std::uint16_t memories) : m_count(memories) {
-    Define("LL", [this](std::string_view arguments) {
-        return Limit(m_lower, type43::kLowerLimit, arguments);
-    });
-    Define("LU", [this](std::string_view arguments) {
-        return Limit(m_upper, type43::kUpperLimit, arguments);
-    });
+    Define("LL", [this](std::string_view arguments) { return Limit(m_lower, "LL", arguments); });
+    Define("LU", [this](std::string_view arguments) { return Limit(m_upper, "LU", arguments); });
     DefineProgramming("MA", [this](std::string_view arguments) { return SelectMemory(arguments); });
-    DefineProgramming("MW", [this](std::string_view arguments) {
-        return WriteMemory(std::string(type43::kMemoryWrite) + std::string(arguments));
-    });
+    DefineProgramming("MW", [this](std::string_view arguments) { return WriteMemory(arguments); });
     DefineProgramming("RM", [this](std::string_view) {
-        return type43::ModeLine(m_memories[m_selected].get(Parm::kMode));
+        char line[8];
+        std::snprintf(line, sizeof line, "RM %03u", m_memories[m_selected].get(Parm::kMode));
+        return std::string(line);
     });
-    DefineProgramming(
-        "DL", [this](std::string_view) { return type43::DelayLine(m_memories[m_selected]); });
+    DefineProgramming("DL", [this](std::string_view) {
+        const Parm& record = m_memories[m_selected];
+        return std::string("DL ") + (record.get(Parm::Channel::kDelay) != 0 ? 'N' : 'F') +
+               FlagWords(record);
+    });
     DefineProgramming("DLN", [this](std::string_view) {
-        return Selected(
-            [](Parm& record) { record.set(Parm::Channel::kDelay, type43::kDelayOnMs); });
+        return Selected([](Parm& record) { record.set(Parm::Channel::kDelay, kDelayOnMs); });
     });
     DefineProgramming("LON", [this](std::string_view) {
         return Selected([](Parm& record) { record.set(Parm::Channel::kLockOut, 0xFF); });
@@ -83,11 +105,17 @@ std::optional<std::string> SimChannelRadio::SelectMemory(std::string_view argume
     m_selected = static_cast<std::uint16_t>(*number == 0 ? m_count : *number);
     Parm& record = m_memories[m_selected];
     record.set(Parm::kMemoryChannel, m_selected);
-    return type43::MemoryLine(record);
+    return "MA " + SimRecordText(record);
 }
 
-std::optional<std::string> SimChannelRadio::WriteMemory(std::string_view line) {
-    auto record = type43::ParseMemoryWriteLine(line);
+std::optional<std::string> SimChannelRadio::WriteMemory(std::string_view arguments) {
+    // "MW <record> <flags> <trunk word>".
+    std::string_view flags;
+    auto record =
+        arguments.starts_with(' ') ? SimReadRecord(arguments.substr(1), &flags) : std::nullopt;
+    if (record && !ReadFlagWords(flags, *record)) {
+        record.reset();
+    }
     const std::uint16_t number = record ? record->get(Parm::kMemoryChannel) : 0;
     if (number == 0 || number > m_count) {
         return std::string(kRefused);
@@ -109,7 +137,9 @@ std::optional<std::string> SimChannelRadio::Selected(void (*change)(Parm&)) {
 std::optional<std::string> SimChannelRadio::Limit(std::uint32_t& limit, std::string_view word,
                                                   std::string_view arguments) {
     if (arguments.empty()) {
-        return type43::LimitLine(word, limit);
+        char line[16];
+        std::snprintf(line, sizeof line, "%08u", limit / 100 % 100'000'000u);
+        return std::string(word) + line;
     }
     const auto value = arguments.size() == 8 ? Number(arguments) : std::nullopt;
     if (!value) {

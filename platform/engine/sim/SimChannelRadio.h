@@ -1,10 +1,11 @@
 #pragma once
 // The base of the simulated trunk scanners that keep their channels, and name their ID slots, as
 // the type-43 radio does:
-// memories stored by the memory write request ("MW"), one selected by "MA" and answered with its
-// record, its mode ("RM") and delay ("DL"), its delay and lock-out set by "DLN" and "LON", and one
-// pair of search limits ("LL", "LU"). Memory commands are answered only in programming mode,
-// between "MUN" and "MUA"; the limits at any time.
+// memories stored by the memory write request ("MW", the record of SimRecordLine and the flag
+// words at 24 and 28, five digits each), one selected by "MA" and answered with its record, its
+// mode ("RM") and delay ("DL"), its delay and lock-out set by "DLN" and "LON", and one pair of
+// search limits ("LL", "LU"). Memory commands are answered only in programming mode, between "MUN"
+// and "MUA"; the limits at any time.
 
 #include "platform/engine/sim/SimTextRadio.h"
 #include "platform/records/Parm.h"
@@ -38,7 +39,7 @@ protected:
 
 private:
     std::optional<std::string> SelectMemory(std::string_view arguments);
-    std::optional<std::string> WriteMemory(std::string_view line);
+    std::optional<std::string> WriteMemory(std::string_view arguments);
     std::optional<std::string> Limit(std::uint32_t& limit, std::string_view word,
                                      std::string_view arguments);
     std::optional<std::string> Selected(void (*change)(hb::records::Parm&));

@@ -1,21 +1,18 @@
 #pragma once
 // What the simulated trunk scanner of types 45 and 51 keeps: per memory channel, per bank (with
-// its ID slots and ID-list tags), per search range and globally, each value as its command gave
-// it, and each menu item as the value digit last chosen for it (1 to 9). The erase makes a new
-// one.
+// its ID slots and ID-list tags), per search range and globally, each value as the radio holds it
+// and each menu setting by what it means. A radio fresh from the erase shows the first choice of
+// every menu item. The erase makes a new one.
 
 #include "platform/engine/sim/SimTrunkMemory63.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace hb::engine::sim {
-
-// Menu items by their digit (0 to 9); each holds the value digit chosen for it.
-using SimMenuItems45 = std::array<unsigned, 10>;
-inline constexpr SimMenuItems45 kFreshItems45{1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 
 struct SimBank45 {
     static constexpr std::size_t kIds = 50;
@@ -29,17 +26,26 @@ struct SimBank45 {
     std::uint32_t spacing = 0;
     unsigned offset = 0;
     std::array<unsigned, 8> fleetMap{};
-    SimMenuItems45 items = kFreshItems45;
     unsigned priority = 0; // memory number; 0 none
     std::array<SimTrunkId63, kIds> ids{};
     std::array<std::string, kListTags> listTags{};
+    // The bank's menu: its delay (item 2), option (3), IR letter (7: "F", "N" or "Y"), and the
+    // numbered choices of its system option or EDACS ID format (8), end code (9) and TC (0).
+    SimDelay delay = SimDelay::kOff;
+    bool option = true;
+    char ir = 'F';
+    unsigned systemOption = 1;
+    unsigned endCode = 1;
+    unsigned tc = 1;
 };
 
 struct SimRange45 {
     std::string name;
     std::uint32_t lower = 0; // hundreds of hertz
     std::uint32_t upper = 0;
-    SimMenuItems45 items = kFreshItems45;
+    // The range's menu: its step (item 2; 0 Hz for "OTHER") and mode (item 3; none for "OTHER").
+    std::uint32_t step = 5'000;
+    std::optional<SimMode> mode = SimMode::kAm;
 };
 
 struct SimMemory45 {
@@ -48,23 +54,24 @@ struct SimMemory45 {
     static constexpr std::size_t kRanges = 10;
     static constexpr std::size_t kFipsSlots = 15;
 
-    SimMemory45() : channels(kChannels, FreshChannel()) {}
-
-    // A memory never written: the radio chooses its step.
-    static SimTrunkChannel63 FreshChannel() {
-        SimTrunkChannel63 channel;
-        channel.step = "AUTO";
-        return channel;
-    }
-
     // Memory n is channels[n - 1].
-    std::vector<SimTrunkChannel63> channels;
+    std::vector<SimTrunkChannel63> channels = std::vector<SimTrunkChannel63>(kChannels);
     std::array<SimBank45, kBanks> banks{};
     std::array<SimRange45, kRanges> ranges{};
     std::array<std::string, kFipsSlots> fips{};
-    // Menus 1 (global) and 4 (search).
-    SimMenuItems45 globalItems = kFreshItems45;
-    SimMenuItems45 searchItems = kFreshItems45;
+    // The global menu (1): LT (item 1: "N", "D" or "F"), the switches LM, BP, EL and DS (items 2,
+    // 3, 4 and 8) and CT (item 9: "F", "N" or "S").
+    char lt = 'N';
+    bool lm = true;
+    bool bp = true;
+    bool el = true;
+    bool ds = true;
+    char ct = 'F';
+    // The search menu (4): the chain choice (item 2, 1 to 9) and its options 4 and 6 (items 3 and
+    // 5).
+    unsigned chainChoice = 1;
+    bool chainOption4 = true;
+    bool chainOption6 = true;
 };
 
 } // namespace hb::engine::sim

@@ -1,15 +1,37 @@
 #include "platform/engine/sim/SimMemoryRadio.h"
 
-#include "platform/engine/device/MemoryProtocol.h"
+#include "platform/engine/sim/SimFields.h"
+#include "platform/engine/sim/SimRecordLine.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace hb::engine::sim {
 
 namespace {
 
 using hb::records::Parm;
-namespace mp = hb::engine::memory;
+
+// The radio's lines: "MR <record>" reads a memory, answered "MM <record>"; "MW <record>" writes
+// one; "BR <bank>" reads a bank's name, answered "BN <bank> <name>"; "BW <bank> <name>" writes it;
+// "PU", "EU", "PD" and "ED" bracket an upload and a download. Banks have three digits.
+constexpr std::string_view kAccepted = "OK";
+constexpr std::size_t kBankWidth = 3;
+constexpr std::size_t kNameWidth = 16;
+
+// What follows "WORD " in the line; none when it is another word's.
+std::optional<std::string_view> After(std::string_view word, std::string_view line) {
+    if (line.size() <= word.size() || !line.starts_with(word) || line[word.size()] != ' ') {
+        return std::nullopt;
+    }
+    return line.substr(word.size() + 1);
+}
+
+std::string BankText(std::uint16_t bank) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%03u", bank % 1000u);
+    return text;
+}
 
 // This type answers a read of an empty memory with the next stored memory above it.
 constexpr std::uint8_t kSkippingType = 78;
@@ -68,26 +90,36 @@ Parm SimMemoryRadio::Read(const Parm& asked) const {
 }
 
 std::optional<std::string> SimMemoryRadio::Answer(std::string_view line) {
-    if (const auto asked = mp::ParseRecordLine(mp::kRead, line)) {
-        return mp::RecordLine(mp::kMemory, Read(*asked));
+    if (const auto text = After("MR", line)) {
+        if (const auto asked = SimReadRecord(*text)) {
+            return "MM " + SimRecordText(Read(*asked));
+        }
     }
-    if (const auto record = mp::ParseRecordLine(mp::kWrite, line)) {
-        Store(*record);
-        return std::string(mp::kAccepted);
+    if (const auto text = After("MW", line)) {
+        if (const auto record = SimReadRecord(*text)) {
+            Store(*record);
+            return std::string(kAccepted);
+        }
     }
-    if (const auto bank = mp::ParseBankLine(mp::kBankRead, line)) {
-        const auto name = m_bankNames.find(*bank);
-        return mp::BankLine(mp::kBankName,
-                            {*bank, name != m_bankNames.end() ? name->second : std::string()});
+    if (const auto text = After("BR", line)) {
+        SimFields fields(*text);
+        if (const auto bank = fields.Number(kBankWidth); bank && fields.AtEnd()) {
+            const auto name = m_bankNames.find(static_cast<std::uint16_t>(*bank));
+            return "BN " + BankText(static_cast<std::uint16_t>(*bank)) + " " +
+                   SimRecordName(name != m_bankNames.end() ? name->second : std::string());
+        }
     }
-    if (auto bank = mp::ParseBankNameLine(mp::kBankWrite, line)) {
-        m_bankNames[bank->bank] = std::move(bank->name);
-        return std::string(mp::kAccepted);
+    if (const auto text = After("BW", line)) {
+        SimFields fields(*text);
+        const auto bank = fields.Number(kBankWidth);
+        if (auto name = fields.Rest(kNameWidth); bank && name) {
+            m_bankNames[static_cast<std::uint16_t>(*bank)] = std::move(*name);
+            return std::string(kAccepted);
+        }
     }
-    for (const std::string_view word :
-         {mp::kPreUpload, mp::kPostUpload, mp::kPreDownload, mp::kPostDownload}) {
+    for (const std::string_view word : {"PU", "EU", "PD", "ED"}) {
         if (line == word) {
-            return std::string(mp::kAccepted);
+            return std::string(kAccepted);
         }
     }
     return std::nullopt;

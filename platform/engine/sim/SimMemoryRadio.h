@@ -1,6 +1,7 @@
 #pragma once
 // A simulated memory radio, for every type outside the command families: it keeps memories and
-// bank names as our memory protocol writes them, banked or flat by its type's row. What a
+// bank names as its record lines write them (see SimRecordLine), banked or flat by its type's
+// row. What a
 // transfer writes is what the receiver's RCL recalls.
 
 #include "platform/engine/device/MemoryLayout.h"

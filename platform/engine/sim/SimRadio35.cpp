@@ -24,9 +24,9 @@ std::unique_ptr<SimRadio> Make(std::uint8_t) {
 SimRadio35::SimRadio35() : SimTrunkRadio35(kType) {
     SimRadio35::Erase();
     Define("MW", [this](std::string_view arguments) {
-        TrunkChannel* selected = Selected();
+        Channel* selected = Selected();
         const auto channel =
-            arguments.starts_with(' ') ? ParseTrunkChannel(arguments.substr(1)) : std::nullopt;
+            arguments.starts_with(' ') ? Channel::Read(arguments.substr(1)) : std::nullopt;
         if (selected != nullptr && channel) {
             const std::uint16_t memory = selected->memory;
             *selected = *channel;
@@ -36,7 +36,7 @@ SimRadio35::SimRadio35() : SimTrunkRadio35(kType) {
     });
     for (const bool on : {true, false}) {
         Define(on ? "ATN" : "ATF", [this, on](std::string_view arguments) {
-            TrunkChannel* selected = Selected();
+            Channel* selected = Selected();
             if (selected != nullptr && arguments.empty()) {
                 selected->attenuator = on;
             }
@@ -44,11 +44,11 @@ SimRadio35::SimRadio35() : SimTrunkRadio35(kType) {
         });
     }
     Define("DL", [this](std::string_view arguments) -> std::optional<std::string> {
-        const TrunkChannel* selected = Selected();
+        const Channel* selected = Selected();
         if (selected == nullptr || !arguments.empty()) {
             return std::string(kRefused);
         }
-        return "DL " + FormatTrunkDelay(*selected);
+        return "DL " + selected->DelayLine();
     });
     Define("TB", [this](std::string_view arguments) -> std::optional<std::string> {
         if (!arguments.empty()) {

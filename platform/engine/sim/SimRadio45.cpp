@@ -3,7 +3,6 @@
 #include "platform/afx/NumberText.h"
 #include "platform/engine/sim/SimRadios.h"
 #include "platform/records/RadioModel.h"
-#include "platform/records/TrunkChannelWords.h"
 
 #include <algorithm>
 #include <array>
@@ -15,7 +14,6 @@ namespace hb::engine::sim {
 namespace {
 
 using hb::afx::ParseNumber;
-using hb::records::TrunkSwitchLetter;
 
 constexpr std::array<std::uint8_t, 2> kTypes{45, 51};
 constexpr std::size_t kMemoryDigits = 3;
@@ -27,7 +25,6 @@ constexpr std::string_view kUnnamed = "RID\x8C      \x8D      ";
 // The trunk-type commands of a UHF and a VHF Type II bank carry its band values.
 constexpr unsigned kCommandUhf = 4;
 constexpr unsigned kCommandVhf = 5;
-constexpr std::size_t kLtItem = 1;
 constexpr std::string_view kLtLetters = "NDF";
 
 std::unique_ptr<SimRadio> Make(std::uint8_t type) {
@@ -106,7 +103,7 @@ SimTrunkId63* SimRadio45::Id(SimBank45& bank, std::string_view slot) {
 void SimRadio45::DefineChannelCommands() {
     Define("MA", [this](std::string_view arguments) -> Reply {
         const SimTrunkChannel63* channel = Select(arguments);
-        return channel ? Reply(ChannelLine63(m_selected, *channel)) : std::nullopt;
+        return channel ? Reply(ChannelLine63(m_selected, *channel, kSimSteps45)) : std::nullopt;
     });
     // "PM005T08510125": the memory, "T" for a trunk frequency, the frequency.
     Define("PM", [this](std::string_view arguments) -> Reply {
@@ -127,7 +124,7 @@ void SimRadio45::DefineChannelCommands() {
                             {"AR", &SimTrunkChannel63::marker}}) {
         const Flag flag = row.second;
         for (const bool on : {true, false}) {
-            Define(row.first + TrunkSwitchLetter(on),
+            Define(row.first + SimSwitchLetter(on),
                    [this, flag, on](std::string_view arguments) -> Reply {
                        SimTrunkChannel63* channel = Selected();
                        if (!channel || !arguments.empty()) {
@@ -138,40 +135,69 @@ void SimRadio45::DefineChannelCommands() {
                    });
         }
     }
-    // "DLN +1" keeps "N +1"; "DL" answers "DLN +1".
-    for (const bool on : {true, false}) {
-        Define(std::string("DL") + TrunkSwitchLetter(on),
-               [this, on](std::string_view arguments) -> Reply {
-                   SimTrunkChannel63* channel = Selected();
-                   if (!channel || (!on && !arguments.empty())) {
-                       return std::nullopt;
-                   }
-                   channel->delay = TrunkSwitchLetter(on) + std::string(arguments);
-                   return Accepted();
-               });
-    }
+    // "DLN +1" sets a wait of the radio's table; "DL" answers "DLN +1".
+    Define("DLF", [this](std::string_view arguments) -> Reply {
+        SimTrunkChannel63* channel = Selected();
+        if (!channel || !arguments.empty()) {
+            return std::nullopt;
+        }
+        channel->delay = SimDelay::kOff;
+        return Accepted();
+    });
+    Define("DLN", [this](std::string_view arguments) -> Reply {
+        SimTrunkChannel63* channel = Selected();
+        if (!channel) {
+            return std::nullopt;
+        }
+        const auto wait =
+            arguments.starts_with(' ') ? SimDelayOfWord(arguments.substr(1)) : std::nullopt;
+        if (!wait) {
+            return Refused();
+        }
+        channel->delay = *wait;
+        return Accepted();
+    });
     Define("DL", [this](std::string_view arguments) -> Reply {
         const SimTrunkChannel63* channel = Selected();
-        return channel && arguments.empty() ? Reply("DL" + channel->delay) : std::nullopt;
+        return channel && arguments.empty() ? Reply("DL" + SimDelayAnswer(channel->delay))
+                                            : std::nullopt;
     });
-    // "RM NFM" and "ST 12.5K" keep the word; "RM" and "ST" ask for it.
-    using Word = std::string SimTrunkChannel63::*;
-    for (const auto& row : {std::pair<std::string, Word>{"RM", &SimTrunkChannel63::mode},
-                            {"ST", &SimTrunkChannel63::step}}) {
-        const std::string command = row.first;
-        const Word word = row.second;
-        Define(command, [this, command, word](std::string_view arguments) -> Reply {
-            SimTrunkChannel63* channel = Selected();
-            if (!channel || (!arguments.empty() && !arguments.starts_with(' '))) {
-                return std::nullopt;
-            }
-            if (arguments.empty()) {
-                return command + " " + channel->*word;
-            }
-            channel->*word = arguments.substr(1);
-            return Accepted();
-        });
-    }
+    // "RM NFM" and "ST 12.5K" set the mode and step by the radio's words; "RM" and "ST" ask.
+    const auto word = [this](std::string_view arguments, const auto& set,
+                             const auto& answer) -> Reply {
+        SimTrunkChannel63* channel = Selected();
+        if (!channel || (!arguments.empty() && !arguments.starts_with(' '))) {
+            return std::nullopt;
+        }
+        if (arguments.empty()) {
+            return answer(*channel);
+        }
+        return set(*channel, arguments.substr(1)) ? Accepted() : Refused();
+    };
+    Define("RM", [word](std::string_view arguments) -> Reply {
+        return word(
+            arguments,
+            [](SimTrunkChannel63& channel, std::string_view text) {
+                const auto mode = SimModeOfWord(text);
+                channel.mode = mode.value_or(channel.mode);
+                return mode.has_value();
+            },
+            [](const SimTrunkChannel63& channel) {
+                return "RM " + std::string(SimWordOfMode(channel.mode));
+            });
+    });
+    Define("ST", [word](std::string_view arguments) -> Reply {
+        return word(
+            arguments,
+            [](SimTrunkChannel63& channel, std::string_view text) {
+                const auto step = SimStepOfWord(kSimSteps45, text);
+                channel.step = step.value_or(channel.step);
+                return step.has_value();
+            },
+            [](const SimTrunkChannel63& channel) {
+                return "ST " + std::string(SimWordOfStep(kSimSteps45, channel.step));
+            });
+    });
     Define("CS", [this](std::string_view arguments) -> Reply {
         SimTrunkChannel63* channel = Selected();
         if (!channel) {
@@ -179,15 +205,17 @@ void SimRadio45::DefineChannelCommands() {
         }
         if (arguments.empty()) {
             char reply[16];
-            std::snprintf(reply, sizeof reply, "CS%03u%s", channel->tone,
+            std::snprintf(reply, sizeof reply, "CS%03u%s", SimPositionOfTone(channel->tone),
                           channel->toneSuffix ? "L" : "");
             return reply;
         }
-        const auto position = ParseNumber<unsigned>(arguments.substr(0, 3));
-        if (!position || (arguments.size() > 3 && arguments.substr(3) != "L")) {
-            return std::nullopt;
+        const auto position =
+            arguments.size() >= 3 ? ParseNumber<unsigned>(arguments.substr(0, 3)) : std::nullopt;
+        const auto tone = position ? SimToneAt(*position) : std::nullopt;
+        if (!tone || (arguments.size() > 3 && arguments.substr(3) != "L")) {
+            return Refused();
         }
-        channel->tone = *position;
+        channel->tone = *tone;
         channel->toneSuffix = arguments.size() > 3;
         return Accepted();
     });
@@ -348,7 +376,7 @@ void SimRadio45::DefineNameCommands() {
         return id ? &id->bankAssign : nullptr;
     };
     for (const bool on : {true, false}) {
-        Define(std::string("BA") + TrunkSwitchLetter(on),
+        Define(std::string("BA") + SimSwitchLetter(on),
                [bankAssign, on](std::string_view arguments) -> Reply {
                    bool* kept = bankAssign(Words(arguments));
                    if (!kept) {
@@ -364,7 +392,7 @@ void SimRadio45::DefineNameCommands() {
         if (!kept) {
             return std::nullopt;
         }
-        std::string reply = "BA" + std::string(arguments) + " " + TrunkSwitchLetter(*kept);
+        std::string reply = "BA" + std::string(arguments) + " " + SimSwitchLetter(*kept);
         if (words[0] == "C") {
             reply += Selected()->trunk ? " T" : " C";
         }
@@ -382,9 +410,9 @@ void SimRadio45::DefineGlobalCommands() {
         m_selected = 0;
         return Accepted();
     });
-    for (std::size_t value = 0; value < kLtLetters.size(); ++value) {
-        Define(std::string("LT") + kLtLetters[value], [this, value](std::string_view) -> Reply {
-            m_memory.globalItems[kLtItem] = static_cast<unsigned>(value + 1);
+    for (const char letter : kLtLetters) {
+        Define(std::string("LT") + letter, [this, letter](std::string_view) -> Reply {
+            m_memory.lt = letter;
             return Accepted();
         });
     }

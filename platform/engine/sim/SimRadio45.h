@@ -8,7 +8,8 @@
 //   PMnnnTffffffff        the memory's frequency in hundreds of hertz; T for a trunk frequency
 //   LON LOF ATN ATF ARN ARF   the selected memory's switches
 //   DLF, DLN word         its delay; DL answers "DLN +2"
-//   RM word, CSnnn[L], ST word   its mode, squelch tone position and step; alone, each asks
+//   RM word, CSnnn[L], ST word   its mode, squelch tone position and step by the radio's words
+//                         (see SimTrunkWords); alone, each asks
 //   TA C nnn|B b|S r|I b sd|L b e [name]   gives a name or tag, or asks for it ("TA B A name");
 //                         a memory never named shows "RID" and two display graphics
 //   TG b sd [id]          gives a slot its ID, or asks: "TG b sd id", "------" for an empty slot
@@ -21,10 +22,11 @@
 //   LLnnnnnnnn r, LL r    a range's lower limit in hundreds of hertz, or asks: "LLnnnnnnnn r"
 //   LU                    the same for the upper limit
 //   FP nn [code]          type 45: FIPS slot nn, or asks: "FIPS nn code", "------" when empty
-//   LTN LTD LTF           the LT setting, global menu item 1 at 1, 2 or 3
+//   LTN LTD LTF           the LT setting, global menu item 1
 //   LCD LINE1|LINE2|FRQ   the display (see SimMenu45)
 //   AC                    erases everything
-// A line it cannot take gets no reply.
+// A word, tone or key the radio does not know is refused with "NG"; any other line it cannot
+// take gets no reply.
 
 #include "platform/engine/sim/SimMemory45.h"
 #include "platform/engine/sim/SimMenu45.h"
@@ -45,7 +47,11 @@ public:
     SimMemory45& Memory() { return m_memory; }
 
 protected:
-    void Key(std::string_view key) override { m_menu.Press(key); }
+    void Key(std::string_view key) override {
+        if (!m_menu.Press(key)) {
+            RefuseKey();
+        }
+    }
 
 private:
     using Reply = std::optional<std::string>;

@@ -111,7 +111,7 @@ std::optional<std::string> SimRadio99::Programme(std::string_view arguments) {
     constexpr std::size_t kFrequencyAt = 4;
     constexpr std::size_t kWidth = 12;
     const auto memory = ParseNumber<std::uint16_t>(arguments.substr(0, kMarkAt));
-    TrunkChannel* channel = memory ? MemoryNumbered(*memory) : nullptr;
+    Channel* channel = memory ? MemoryNumbered(*memory) : nullptr;
     const auto frequency = arguments.size() == kWidth
                                ? ParseNumber<std::uint32_t>(arguments.substr(kFrequencyAt))
                                : std::nullopt;

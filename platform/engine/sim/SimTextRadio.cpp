@@ -44,8 +44,9 @@ std::optional<std::string> SimTextRadio::Answer(std::string_view line) {
         return std::string(kAccepted);
     }
     if (word == kKeyWord) {
+        m_keyRefused = false;
         Key(line.substr(word.size()));
-        return std::string(kAccepted);
+        return std::string(m_keyRefused ? kRefused : kAccepted);
     }
     if (const auto command = m_commands.find(word); command != m_commands.end()) {
         return command->second(line.substr(word.size()));

@@ -1,13 +1,14 @@
 #pragma once
 // What the simulated trunk scanner of types 63 to 92 keeps: per memory channel, per bank (with its
-// ID slots and ID-list tags), per search range and globally, each value as its command gave it.
-// Settings reached through the menus are kept as the menu position chosen. The erase command makes
-// a new one.
+// ID slots and ID-list tags), per search range and globally, each value as the radio holds it (a
+// step in hertz, a mode, a tone) and each setting of its menus by what it means. The erase command
+// makes a new one.
 
-#include "platform/records/TrunkChannelWords.h"
+#include "platform/engine/sim/SimTrunkWords.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -39,10 +40,6 @@ struct SimTrunkModel63 {
 // The row of a model code; null for a code outside 4 to 7.
 const SimTrunkModel63* FindSimTrunkModel63(std::uint8_t code);
 
-// Positions of an on/off menu item.
-inline constexpr unsigned kMenuOn = 1;
-inline constexpr unsigned kMenuOff = 2;
-
 // A name as the trunk scanners keep and answer it: cut or filled with blanks to 16 characters.
 inline std::string TrunkName(std::string_view name) {
     constexpr std::size_t kWidth = 16;
@@ -54,28 +51,28 @@ inline std::string TrunkName(std::string_view name) {
 struct SimTrunkChannel63 {
     std::uint32_t frequency = 0; // hundreds of hertz
     bool trunk = false;
-    std::string step{hb::records::kTrunkStepAuto};
+    std::uint32_t step = 0; // hertz; 0: the radio chooses one by the band
     bool lockOut = false;
     bool attenuator = false;
     bool marker = false;
     bool bankAssign = false;
-    // "F", "N" or "N" and a delay word.
-    std::string delay = "F";
-    std::string mode = "FM";
-    unsigned tone = 0; // squelch tone position
+    SimDelay delay = SimDelay::kOff;
+    SimMode mode = SimMode::kFm;
+    SimTone tone;
     bool toneSuffix = false;
     std::string name;
 };
 
-// The whole memory as "MA" answers it, by the three digits of its number:
-// "MA005T08510125 LON ATF ARF ST12.5K RMNFM DLN+2 CS012L BAN".
-std::string ChannelLine63(unsigned number, const SimTrunkChannel63& channel);
+// The whole memory as "MA" answers it, by the three digits of its number and in the family's step
+// words: "MA005T08510125 LON ATF ARF ST12.5K RMNFM DLN+2 CS012L BAN".
+std::string ChannelLine63(unsigned number, const SimTrunkChannel63& channel,
+                          const SimStepWords& steps);
 
 struct SimTrunkId63 {
     std::string text;
     std::string tag;
     bool bankAssign = false;
-    unsigned option = kMenuOff;
+    bool option = false;
 };
 
 // A band plan as "TR" gave it: base and spacing in hundreds of hertz.
@@ -98,12 +95,13 @@ struct SimTrunkBank63 {
     unsigned tc = 0; // 0: off
     char ea = 'F';
     unsigned priority = 0;
-    // Menu positions.
-    unsigned endCode = 1;
-    unsigned edacsFormat = kMenuOff;
-    unsigned option = kMenuOff;
-    unsigned systemOption = kMenuOff;
-    unsigned delay = 1;
+    // The settings of the bank's menu.
+    bool endCode = false;
+    // EDACS IDs shown as agency, fleet and subfleet rather than as decimal numbers.
+    bool afsFormat = false;
+    bool option = false;
+    bool systemOption = false;
+    SimDelay delay = SimDelay::kOff;
     std::array<SimTrunkId63, kIds> ids{};
     std::array<std::string, kListTags> listTags{};
 };
@@ -112,9 +110,9 @@ struct SimTrunkRange63 {
     std::string name;
     std::uint32_t lower = 0; // hundreds of hertz
     std::uint32_t upper = 0;
-    // Menu positions.
-    unsigned mode = 1;
-    unsigned step = 1;
+    // The settings of the range's menu: none for its "OTHER" mode, 0 Hz for its "OTHER" step.
+    std::optional<SimMode> mode = SimMode::kAm;
+    std::uint32_t step = 5'000;
 };
 
 struct SimTrunkMemory63 {
@@ -135,10 +133,10 @@ struct SimTrunkMemory63 {
     char el = 'F';
     char ds = 'F';
     char ct = 'F';
-    // Menu positions of the chain search.
+    // The chain search's settings: its choice (1 to 9) and its options 4 and 6.
     unsigned chainChoice = 1;
-    unsigned chainOption4 = kMenuOff;
-    unsigned chainOption6 = kMenuOff;
+    bool chainOption4 = false;
+    bool chainOption6 = false;
 };
 
 } // namespace hb::engine::sim

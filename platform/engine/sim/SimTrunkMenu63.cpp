@@ -39,31 +39,36 @@ std::string Printed(const char* format, unsigned first, unsigned second = 0) {
 
 } // namespace
 
-void SimTrunkMenu63::Press(std::string_view key) {
+bool SimTrunkMenu63::Press(std::string_view key) {
     const std::string code(key.substr(0, 2));
     const bool exitKey = m_model.exitKey == "KEY" + code;
     if (code == "11") {
         m_path = {Top()};
-        return;
+        return true;
     }
     if (code == "00" || code == "01" || (exitKey && code == "13")) {
         Close();
-        return;
+        return true;
     }
     if (m_path.empty()) {
-        return;
+        return false;
     }
     Screen& shown = m_path.back();
-    if (code == "02" && key.size() > 3) {
-        const auto digit = static_cast<unsigned>(key[3] - '0');
+    if (code == "02") {
+        const unsigned digit =
+            key.size() == 4 && key[2] == ' ' ? static_cast<unsigned>(key[3] - '0') : kTen;
         if (!shown.items.empty()) {
             const auto entry = std::ranges::find(shown.items, digit, &Entry::position);
-            if (entry != shown.items.end()) {
-                Enter(*entry);
+            if (entry == shown.items.end()) {
+                return false;
             }
-        } else if (shown.chosen && digit >= 1 && digit <= shown.options.size()) {
-            *shown.chosen = digit;
+            Enter(*entry);
+            return true;
         }
+        if (!shown.chosen || digit < 1 || digit > shown.options.size()) {
+            return false;
+        }
+        shown.choose(digit);
     } else if (code == "04") {
         if (!shown.items.empty()) {
             Enter(shown.items[shown.at]);
@@ -77,6 +82,7 @@ void SimTrunkMenu63::Press(std::string_view key) {
             Close();
         }
     }
+    return true;
 }
 
 std::array<std::string, SimTrunkMenu63::kLines> SimTrunkMenu63::Display() const {
@@ -88,10 +94,11 @@ std::array<std::string, SimTrunkMenu63::kLines> SimTrunkMenu63::Display() const 
     const Screen& shown = m_path.back();
     if (shown.chosen) {
         const std::size_t count = shown.options.size();
-        const std::size_t chosen = std::max<std::size_t>(*shown.chosen, 1) - 1;
+        const unsigned position = shown.chosen();
+        const std::size_t chosen = std::max<std::size_t>(position, 1) - 1;
         const std::size_t first = count <= kLines ? 0 : std::min(chosen, count - kLines);
         for (std::size_t row = 0; row < kLines && first + row < count; ++row) {
-            lines[row] = Row(shown.options[first + row], first + row + 1 == *shown.chosen);
+            lines[row] = Row(shown.options[first + row], first + row + 1 == position);
         }
         return lines;
     }
@@ -139,8 +146,10 @@ SimTrunkMenu63::Screen SimTrunkMenu63::SearchList() {
 SimTrunkMenu63::Screen SimTrunkMenu63::ChainList() {
     Screen chain{"CHAIN SEARCH"};
     std::vector<std::string> choices;
+    std::vector<unsigned> values;
     for (unsigned n = 1; n <= kChainChoices; ++n) {
         choices.push_back(Printed("%u CHOICE %u", n, n));
+        values.push_back(n);
     }
     chain.items = {{2, " :RANGES",
                     [this] {
@@ -149,7 +158,9 @@ SimTrunkMenu63::Screen SimTrunkMenu63::ChainList() {
                             [this](std::size_t r) { return RangeItems(r); });
                     }},
                    {3, " :CHAIN CHOICE",
-                    [this, choices] { return Options("CHOICE", choices, m_memory.chainChoice); }},
+                    [this, choices, values] {
+                        return Values("CHOICE", choices, values, m_memory.chainChoice);
+                    }},
                    {4, " :OPTION 4", [this] { return OnOff("OPTION 4", m_memory.chainOption4); }},
                    {6, " :OPTION 6", [this] { return OnOff("OPTION 6", m_memory.chainOption6); }}};
     return chain;
@@ -159,20 +170,25 @@ SimTrunkMenu63::Screen SimTrunkMenu63::RangeItems(std::size_t range) {
     SimTrunkRange63& kept = m_memory.ranges[range];
     Screen items{"RANGE " + Letter(range)};
     if (!m_model.rangeSteps.empty()) {
-        std::vector<std::string> steps;
-        for (const std::uint32_t hz : m_model.rangeSteps) {
-            const auto word = std::ranges::find(hb::records::kTrunkStepWords, hz,
-                                                &hb::records::TrunkStepWord::hz);
-            steps.push_back(std::to_string(steps.size() + 1) + " " + std::string(word->word));
+        std::vector<std::string> labels;
+        std::vector<std::uint32_t> steps(m_model.rangeSteps.begin(), m_model.rangeSteps.end());
+        for (const std::uint32_t hz : steps) {
+            labels.push_back(std::to_string(labels.size() + 1) + " " +
+                             std::string(SimWordOfStep(kSimSteps63, hz)));
         }
-        steps.push_back(std::to_string(steps.size() + 1) + " OTHER");
-        items.items.push_back(
-            {2, " :STEP", [&kept, steps] { return Options("STEP", steps, kept.step); }});
+        labels.push_back(std::to_string(labels.size() + 1) + " OTHER");
+        steps.push_back(0);
+        items.items.push_back({2, " :STEP", [&kept, labels, steps] {
+                                   return Values("STEP", labels, steps, kept.step);
+                               }});
     }
     if (m_model.chainSearch) {
         items.items.push_back(
             {3, " :MODE", [&kept] {
-                 return Options("MODE", {"1 AM", "2 FM", "3 WFM", "4 NFM", "5 OTHER"}, kept.mode);
+                 return Values<std::optional<SimMode>>(
+                     "MODE", {"1 AM", "2 FM", "3 WFM", "4 NFM", "5 OTHER"},
+                     {SimMode::kAm, SimMode::kFm, SimMode::kWfm, SimMode::kNfm, std::nullopt},
+                     kept.mode);
              }});
     }
     return items;
@@ -185,20 +201,26 @@ SimTrunkMenu63::Screen SimTrunkMenu63::BankItems(std::size_t bank) {
         m_model.fullDelay ? std::vector<std::string>{"1 0 SEC", "2 1 SEC", "3 2 SEC", "4 4 SEC",
                                                      "5 +-",    "6 -2",    "7 -5",    "8 -10"}
                           : std::vector<std::string>{"1 OFF", "2 ON"};
-    items.items = {
-        {1, " :TRUNK",
-         [this, bank] {
-             Screen trunk{"TRUNK"};
-             trunk.items = {{1, " :TYPE", [this, bank] { return TypeList(bank); }}};
-             return trunk;
-         }},
-        {3, " :ID LIST",
-         [this, bank] {
-             return Numbered(
-                 "ID LIST", [](std::size_t g) { return " :IDS " + Letter(g); },
-                 [this, bank](std::size_t g) { return IdSlots(bank, g); });
-         }},
-        {4, " :DELAY", [&kept, delays] { return Options("DELAY", delays, kept.delay); }}};
+    std::vector<SimDelay> waits{SimDelay::kOff};
+    if (m_model.fullDelay) {
+        waits.insert(waits.end(), SimMenuDelays().begin(), SimMenuDelays().end());
+    } else {
+        waits.push_back(SimDelay::kOn);
+    }
+    items.items = {{1, " :TRUNK",
+                    [this, bank] {
+                        Screen trunk{"TRUNK"};
+                        trunk.items = {{1, " :TYPE", [this, bank] { return TypeList(bank); }}};
+                        return trunk;
+                    }},
+                   {3, " :ID LIST",
+                    [this, bank] {
+                        return Numbered(
+                            "ID LIST", [](std::size_t g) { return " :IDS " + Letter(g); },
+                            [this, bank](std::size_t g) { return IdSlots(bank, g); });
+                    }},
+                   {4, " :DELAY",
+                    [&kept, delays, waits] { return Values("DELAY", delays, waits, kept.delay); }}};
     if (m_model.optionMenus) {
         items.items.push_back(
             {5, " :BANK OPTION", [&kept] { return OnOff("BANK OPTION", kept.option); }});
@@ -273,11 +295,13 @@ SimTrunkMenu63::Screen SimTrunkMenu63::TrunkOptions(std::size_t bank) {
 }
 
 SimTrunkMenu63::Screen SimTrunkMenu63::EndCode(std::size_t bank) {
-    return Options("END CODE", {"1 CODE OFF", "2 CODE ON"}, m_memory.banks[bank].endCode);
+    return Values<bool>("END CODE", {"1 CODE OFF", "2 CODE ON"}, {false, true},
+                        m_memory.banks[bank].endCode);
 }
 
 SimTrunkMenu63::Screen SimTrunkMenu63::EdacsFormat(std::size_t bank) {
-    return Options("EDCS ID FORM", {"1 AFS", "2 DECIMAL"}, m_memory.banks[bank].edacsFormat);
+    return Values<bool>("EDCS ID FORM", {"1 AFS", "2 DECIMAL"}, {true, false},
+                        m_memory.banks[bank].afsFormat);
 }
 
 SimTrunkMenu63::Screen
@@ -292,15 +316,17 @@ SimTrunkMenu63::Numbered(std::string title, const std::function<std::string(std:
 }
 
 SimTrunkMenu63::Screen SimTrunkMenu63::Options(std::string title, std::vector<std::string> labels,
-                                               unsigned& chosen) {
+                                               std::function<unsigned()> chosen,
+                                               std::function<void(unsigned)> choose) {
     Screen options{std::move(title)};
     options.options = std::move(labels);
-    options.chosen = &chosen;
+    options.chosen = std::move(chosen);
+    options.choose = std::move(choose);
     return options;
 }
 
-SimTrunkMenu63::Screen SimTrunkMenu63::OnOff(std::string title, unsigned& chosen) {
-    return Options(std::move(title), {"1 ON", "2 OFF"}, chosen);
+SimTrunkMenu63::Screen SimTrunkMenu63::OnOff(std::string title, bool& on) {
+    return Values<bool>(std::move(title), {"1 ON", "2 OFF"}, {true, false}, on);
 }
 
 SimTrunkMenu63::Screen SimTrunkMenu63::Page(std::string title, std::string value) {

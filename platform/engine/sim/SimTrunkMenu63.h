@@ -6,10 +6,12 @@
 // list, since in a list it steps). A list shows its title on line 1 and three of its items below,
 // the highlighted one marked "*" at column 16; an option list shows four options beginning with
 // their position digits, the chosen one marked; a screen shows a title and, on line 2, a value.
-// Options are the memory's menu positions, which the menu reads and sets in place.
+// Choosing an option sets the memory's setting to what the option means. A key the menu cannot
+// take (no such item or option, or no menu open) is refused.
 
 #include "platform/engine/sim/SimTrunkMemory63.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -26,8 +28,8 @@ public:
     SimTrunkMenu63(SimTrunkMemory63& memory, const SimTrunkModel63& model)
         : m_memory(memory), m_model(model) {}
 
-    // The key's code and argument, as they follow "KEY": "11", "02 4".
-    void Press(std::string_view key);
+    // The key's code and argument, as they follow "KEY": "11", "02 4". False when refused.
+    bool Press(std::string_view key);
     void Close() { m_path.clear(); }
     bool IsOpen() const { return !m_path.empty(); }
     std::array<std::string, kLines> Display() const;
@@ -40,7 +42,9 @@ private:
         std::string title;
         std::vector<Entry> items;
         std::vector<std::string> options;
-        unsigned* chosen = nullptr;
+        // The position of the option the setting holds, and the setting of a position.
+        std::function<unsigned()> chosen;
+        std::function<void(unsigned)> choose;
         std::vector<std::array<std::string, 2>> pages;
         // The highlighted item, or the page shown.
         std::size_t at = 0;
@@ -66,8 +70,23 @@ private:
     // Ten items chosen by the digits 1 to 9 and 0.
     static Screen Numbered(std::string title, const std::function<std::string(std::size_t)>& label,
                            const std::function<Screen(std::size_t)>& open);
-    static Screen Options(std::string title, std::vector<std::string> labels, unsigned& chosen);
-    static Screen OnOff(std::string title, unsigned& chosen);
+    static Screen Options(std::string title, std::vector<std::string> labels,
+                          std::function<unsigned()> chosen, std::function<void(unsigned)> choose);
+    // "1 ON" and "2 OFF".
+    static Screen OnOff(std::string title, bool& on);
+    // Options for the values in order; a setting none of them holds shows as the last.
+    template <class Value>
+    static Screen Values(std::string title, std::vector<std::string> labels,
+                         std::vector<Value> values, Value& kept) {
+        return Options(
+            std::move(title), std::move(labels),
+            [values, &kept] {
+                const auto found = std::ranges::find(values, kept);
+                return static_cast<unsigned>(found - values.begin()) +
+                       (found == values.end() ? 0U : 1U);
+            },
+            [values, &kept](unsigned position) { kept = values.at(position - 1); });
+    }
     static Screen Page(std::string title, std::string value = {});
 
     SimTrunkMemory63& m_memory;

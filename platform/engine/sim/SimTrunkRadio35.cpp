@@ -1,6 +1,7 @@
 #include "platform/engine/sim/SimTrunkRadio35.h"
 
 #include "platform/afx/NumberText.h"
+#include "platform/engine/sim/SimFields.h"
 #include "platform/records/RadioModel.h"
 
 #include <algorithm>
@@ -34,7 +35,53 @@ std::optional<std::size_t> SlotIndex(std::string_view slot) {
            static_cast<std::size_t>(slot[1] - '0' + 9) % 10;
 }
 
+constexpr std::string_view kSwitchLetters = "NF";
+
+char SwitchLetter(bool on) {
+    return on ? 'N' : 'F';
+}
+
 } // namespace
+
+std::string SimTrunkRadio35::Channel::Line() const {
+    char text[48];
+    std::snprintf(text, sizeof text, "%03u %010u %03u %05u %05u %c %c %c", memory % 1000U,
+                  frequency, static_cast<unsigned>(mode), static_cast<unsigned>(flags),
+                  static_cast<unsigned>(trunkWord), SwitchLetter(delay), SwitchLetter(attenuator),
+                  SwitchLetter(lockOut));
+    return text;
+}
+
+std::optional<SimTrunkRadio35::Channel> SimTrunkRadio35::Channel::Read(std::string_view text) {
+    SimFields fields(text);
+    const auto number = fields.Number(3);
+    const auto hz = fields.Number(10);
+    const auto modeCode = fields.Number(3);
+    const auto flagWord = fields.Number(5);
+    const auto trunk = fields.Number(5);
+    const auto delayOn = fields.Letter(kSwitchLetters);
+    const auto attenuatorOn = fields.Letter(kSwitchLetters);
+    const auto lockedOut = fields.Letter(kSwitchLetters);
+    if (!number || !hz || !modeCode || *modeCode > 0xFF || !flagWord || *flagWord > 0xFFFF ||
+        !trunk || *trunk > 0xFFFF || !delayOn || !attenuatorOn || !lockedOut || !fields.AtEnd()) {
+        return std::nullopt;
+    }
+    return Channel{static_cast<std::uint16_t>(*number),
+                   *hz,
+                   static_cast<std::uint8_t>(*modeCode),
+                   static_cast<std::uint16_t>(*flagWord),
+                   static_cast<std::uint16_t>(*trunk),
+                   *delayOn == 'N',
+                   *attenuatorOn == 'N',
+                   *lockedOut == 'N'};
+}
+
+std::string SimTrunkRadio35::Channel::DelayLine() const {
+    char text[24];
+    std::snprintf(text, sizeof text, "%c %05u %05u", SwitchLetter(delay),
+                  static_cast<unsigned>(flags), static_cast<unsigned>(trunkWord));
+    return text;
+}
 
 SimTrunkRadio35::SimTrunkRadio35(std::uint8_t type) {
     const hb::records::RadioModel* model = hb::records::FindRadioModel(type);
@@ -47,10 +94,10 @@ SimTrunkRadio35::SimTrunkRadio35(std::uint8_t type) {
     SimTrunkRadio35::Erase();
 
     Define("MA", [this](std::string_view arguments) { return Select(arguments); });
-    DefineSwitch("LON", "LOF", &TrunkChannel::lockOut);
-    DefineSwitch("DLN", "DLF", &TrunkChannel::delay);
+    DefineSwitch("LON", "LOF", &Channel::lockOut);
+    DefineSwitch("DLN", "DLF", &Channel::delay);
     Define("RM", [this](std::string_view arguments) -> std::optional<std::string> {
-        const TrunkChannel* selected = Selected();
+        const Channel* selected = Selected();
         if (!arguments.empty() || selected == nullptr) {
             return std::string(kRefused);
         }
@@ -96,11 +143,11 @@ std::optional<std::string> SimTrunkRadio35::Accepted(bool accepted) {
     return std::string(accepted ? kAccepted : kRefused);
 }
 
-TrunkChannel* SimTrunkRadio35::Selected() {
+SimTrunkRadio35::Channel* SimTrunkRadio35::Selected() {
     return m_selected ? MemoryNumbered(*m_selected) : nullptr;
 }
 
-TrunkChannel* SimTrunkRadio35::MemoryNumbered(std::uint16_t memory) {
+SimTrunkRadio35::Channel* SimTrunkRadio35::MemoryNumbered(std::uint16_t memory) {
     return memory >= 1 && memory <= m_memories.size() ? &m_memories[memory - 1U] : nullptr;
 }
 
@@ -114,7 +161,7 @@ SimTrunkRadio35::Bank* SimTrunkRadio35::BankLettered(std::string_view letter) {
 
 void SimTrunkRadio35::Erase() {
     for (std::size_t i = 0; i < m_memories.size(); ++i) {
-        m_memories[i] = TrunkChannel{.memory = static_cast<std::uint16_t>(i + 1)};
+        m_memories[i] = Channel{.memory = static_cast<std::uint16_t>(i + 1)};
     }
     for (Bank& bank : m_banks) {
         bank = Bank{};
@@ -131,7 +178,7 @@ std::optional<std::string> SimTrunkRadio35::Select(std::string_view arguments) {
     }
     m_selected = *memory;
     m_currentBank = (*memory - 1U) / m_channelsPerBank + 1;
-    return "MA" + FormatTrunkChannel(*Selected());
+    return "MA" + Selected()->Line();
 }
 
 std::optional<std::string> SimTrunkRadio35::SetTrunkType(std::string_view arguments) {
@@ -203,10 +250,10 @@ std::optional<std::string> SimTrunkRadio35::UserId(std::string_view arguments) {
     return "TG" + std::string(arguments) + ' ' + (id.empty() ? std::string(kEmptySlot) : id);
 }
 
-void SimTrunkRadio35::DefineSwitch(std::string on, std::string off, bool TrunkChannel::*field) {
+void SimTrunkRadio35::DefineSwitch(std::string on, std::string off, bool Channel::*field) {
     for (const bool value : {true, false}) {
         Define(value ? on : off, [this, field, value](std::string_view arguments) {
-            TrunkChannel* selected = Selected();
+            Channel* selected = Selected();
             if (selected != nullptr && arguments.empty()) {
                 selected->*field = value;
             }

@@ -2,7 +2,6 @@
 
 #include "platform/engine/sim/SimRadios.h"
 #include "platform/records/RadioModel.h"
-#include "platform/records/TrunkChannelWords.h"
 
 #include <algorithm>
 #include <charconv>
@@ -12,8 +11,6 @@
 namespace hb::engine::sim {
 
 namespace {
-
-using hb::records::TrunkSwitchLetter;
 
 constexpr std::array<std::uint8_t, 8> kTypes{63, 64, 70, 71, 89, 90, 91, 92};
 
@@ -114,7 +111,9 @@ void SimTrunkRadio63::SetSwitches(std::uint16_t channel, Switches switches) {
 }
 
 void SimTrunkRadio63::Key(std::string_view key) {
-    m_menu.Press(key);
+    if (!m_menu.Press(key)) {
+        RefuseKey();
+    }
     ShowMenu();
 }
 
@@ -165,14 +164,17 @@ SimTrunkId63* SimTrunkRadio63::Id(SimTrunkBank63& bank, std::string_view slot) {
     return &bank.ids[index];
 }
 
-std::string ChannelLine63(unsigned number, const SimTrunkChannel63& channel) {
-    std::string delay = channel.delay;
+std::string ChannelLine63(unsigned number, const SimTrunkChannel63& channel,
+                          const SimStepWords& steps) {
+    std::string delay = SimDelayAnswer(channel.delay);
     std::erase(delay, ' ');
     return Printed("MA%03u%c%08u LO%c AT%c AR%c ST%s RM%s DL%s CS%03u%s BA%c", number % 1000,
-                   channel.trunk ? 'T' : ' ', channel.frequency, TrunkSwitchLetter(channel.lockOut),
-                   TrunkSwitchLetter(channel.attenuator), TrunkSwitchLetter(channel.marker),
-                   channel.step.c_str(), channel.mode.c_str(), delay.c_str(), channel.tone,
-                   channel.toneSuffix ? "L" : "", TrunkSwitchLetter(channel.bankAssign));
+                   channel.trunk ? 'T' : ' ', channel.frequency, SimSwitchLetter(channel.lockOut),
+                   SimSwitchLetter(channel.attenuator), SimSwitchLetter(channel.marker),
+                   std::string(SimWordOfStep(steps, channel.step)).c_str(),
+                   std::string(SimWordOfMode(channel.mode)).c_str(), delay.c_str(),
+                   SimPositionOfTone(channel.tone), channel.toneSuffix ? "L" : "",
+                   SimSwitchLetter(channel.bankAssign));
 }
 
 void SimTrunkRadio63::DefineMemoryCommands() {
@@ -188,7 +190,7 @@ void SimTrunkRadio63::DefineMemoryCommands() {
         if (!channel) {
             return std::nullopt;
         }
-        return ChannelLine63(m_current, *channel);
+        return ChannelLine63(m_current, *channel, kSimSteps63);
     });
     // "PM005T08510125": the memory, "T" for a trunk frequency, the frequency in 100 Hz.
     Define("PM", [this](std::string_view arguments) -> Reply {
@@ -223,41 +225,64 @@ void SimTrunkRadio63::DefineChannelCommands() {
     if (m_model->optionMenus) {
         DefineSwitch("AR", &SimTrunkChannel63::marker);
     }
-    // A text kept as given, and answered after the word: "ST 12.5K", "RM NFM".
-    const auto defineWord = [this](std::string word, std::string SimTrunkChannel63::*field) {
-        Define(word, [this, word, field](std::string_view arguments) -> Reply {
-            SimTrunkChannel63* channel = Current();
-            if (!channel) {
-                return std::nullopt;
-            }
-            if (arguments.empty()) {
-                return word + " " + channel->*field;
-            }
-            channel->*field = Rest(arguments);
-            return Accepted();
-        });
-    };
-    defineWord("ST", &SimTrunkChannel63::step);
-    defineWord("RM", &SimTrunkChannel63::mode);
+    // "ST 12.5K" and "RM NFM" set the step and mode by the radio's words; alone, each is answered
+    // with its word.
+    Define("ST", [this](std::string_view arguments) -> Reply {
+        SimTrunkChannel63* channel = Current();
+        if (!channel) {
+            return std::nullopt;
+        }
+        if (arguments.empty()) {
+            return "ST " + std::string(SimWordOfStep(kSimSteps63, channel->step));
+        }
+        const auto step = SimStepOfWord(kSimSteps63, Rest(arguments));
+        if (!step) {
+            return Refused();
+        }
+        channel->step = *step;
+        return Accepted();
+    });
+    Define("RM", [this](std::string_view arguments) -> Reply {
+        SimTrunkChannel63* channel = Current();
+        if (!channel) {
+            return std::nullopt;
+        }
+        if (arguments.empty()) {
+            return "RM " + std::string(SimWordOfMode(channel->mode));
+        }
+        const auto mode = SimModeOfWord(Rest(arguments));
+        if (!mode) {
+            return Refused();
+        }
+        channel->mode = *mode;
+        return Accepted();
+    });
     Define("DLF", [this](std::string_view) -> Reply {
         SimTrunkChannel63* channel = Current();
         if (!channel) {
             return std::nullopt;
         }
-        channel->delay = "F";
+        channel->delay = SimDelay::kOff;
         return Accepted();
     });
+    // The models with the full table take a wait ("DLN +2"), the others only "DLN".
     Define("DLN", [this](std::string_view arguments) -> Reply {
         SimTrunkChannel63* channel = Current();
         if (!channel) {
             return std::nullopt;
         }
-        channel->delay = "N" + std::string(arguments);
+        const auto wait = m_model->fullDelay  ? SimDelayOfWord(Rest(arguments))
+                          : arguments.empty() ? std::optional(SimDelay::kOn)
+                                              : std::nullopt;
+        if (!wait) {
+            return Refused();
+        }
+        channel->delay = *wait;
         return Accepted();
     });
     Define("DL", [this](std::string_view) -> Reply {
         const SimTrunkChannel63* channel = Current();
-        return channel ? Reply("DL" + channel->delay) : std::nullopt;
+        return channel ? Reply("DL" + SimDelayAnswer(channel->delay)) : std::nullopt;
     });
     Define("CS", [this](std::string_view arguments) -> Reply {
         SimTrunkChannel63* channel = Current();
@@ -265,14 +290,16 @@ void SimTrunkRadio63::DefineChannelCommands() {
             return std::nullopt;
         }
         if (arguments.empty()) {
-            return Printed("CS%03u%s", channel->tone, channel->toneSuffix ? "L" : "");
+            return Printed("CS%03u%s", SimPositionOfTone(channel->tone),
+                           channel->toneSuffix ? "L" : "");
         }
-        const auto position = Number(arguments.substr(0, 3));
-        if (!position) {
-            return std::nullopt;
+        const auto position = arguments.size() >= 3 ? Number(arguments.substr(0, 3)) : std::nullopt;
+        const auto tone = position ? SimToneAt(*position) : std::nullopt;
+        if (!tone || (arguments.size() > 3 && arguments.substr(3) != "L")) {
+            return Refused();
         }
-        channel->tone = *position;
-        channel->toneSuffix = arguments.substr(3) == "L";
+        channel->tone = *tone;
+        channel->toneSuffix = arguments.size() > 3;
         return Accepted();
     });
 }
@@ -507,7 +534,7 @@ void SimTrunkRadio63::DefineTextCommands() {
         if (!on) {
             return std::nullopt;
         }
-        std::string reply = "BA " + std::string(rest) + " " + TrunkSwitchLetter(*on);
+        std::string reply = "BA " + std::string(rest) + " " + SimSwitchLetter(*on);
         if (rest.starts_with("C ")) {
             reply += Current()->trunk ? " T" : " C";
         }

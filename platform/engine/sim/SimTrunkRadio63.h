@@ -3,8 +3,10 @@
 // the family's commands write (see SimTrunkMemory63) and gives it back in its replies, so that what
 // PC to Radio writes is what Radio to PC reads; its menus (see SimTrunkMenu63) reach the settings
 // that have no command of their own. The model code and variant come from its type's row of the
-// model table; what the model code changes is a row of data. A command the model lacks, or one
-// that names no bank, memory or slot of the radio, gets no reply.
+// model table; what the model code changes is a row of data. A channel's step, mode, delay and
+// tone are read by the radio's own words (see SimTrunkWords); a word, tone or menu key it does not
+// know is refused with "NG". A command the model lacks, or one that names no bank, memory or slot
+// of the radio, gets no reply.
 //
 // It is also the memory of the trunk scanner the engine simulates for these types: the switches of
 // its channels are what the scanner reports and what the scanner's keys change.

@@ -9,7 +9,6 @@ namespace hb::engine::sim {
 namespace {
 
 constexpr std::array<std::uint8_t, 1> kTypes{17};
-constexpr std::string_view kRefused = "NG";
 constexpr std::string_view kModeBusy = "MD12";
 constexpr std::string_view kModeReady = "MD01";
 // The keys from a list to its fleet-map menu.

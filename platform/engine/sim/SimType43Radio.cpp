@@ -11,7 +11,6 @@ namespace hb::engine::sim {
 namespace {
 
 constexpr std::array<std::uint8_t, 1> kTypes{43};
-constexpr std::string_view kRefused = "NG";
 
 // What "TB" reports for each trunk-type command; a bank without one reports no system.
 constexpr std::array<std::string_view, 7> kTrunkTexts{"CONV",   "TYPE1",  "E2-800", "E2-900",

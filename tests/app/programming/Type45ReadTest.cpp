@@ -86,14 +86,14 @@ TEST_F(Type45ReadTest, AMemoryNeverNamedReadsWithoutANameAndAnEmptyOneKeepsItsNu
     EXPECT_EQ(Count("RM"), 2u);
 }
 
-TEST_F(Type45ReadTest, ABankDelayIsReadFromItsMenuValueAndAnyOtherValueLeavesIt) {
-    Memory().banks[0].items[2] = 3;
-    Memory().banks[1].items[2] = 9;
+TEST_F(Type45ReadTest, ABankDelayIsReadFromItsMenuValue) {
+    Memory().banks[0].delay = hb::engine::sim::SimDelay::kPlus2;
+    Memory().banks[1].delay = hb::engine::sim::SimDelay::kMinus10;
     BankAt(1).delay = 4000;
     Choose({true, true}, false);
     Read();
     EXPECT_EQ(BankAt(0).delay, 2000);
-    EXPECT_EQ(BankAt(1).delay, 4000);
+    EXPECT_EQ(BankAt(1).delay, -10);
 }
 
 TEST_F(Type45ReadTest, AnUnknownTrunkTypeCodeLeavesTheTypeAndClearsOnlyTheTypeIIVariant) {
@@ -101,7 +101,7 @@ TEST_F(Type45ReadTest, AnUnknownTrunkTypeCodeLeavesTheTypeAndClearsOnlyTheTypeII
     unknown.trunkType = 6;
     unknown.trunkFlags = Bank::kTrunk900 | Bank::kTrunkVhf | Bank::kTrunkUhf | Bank::kTrunkEa;
     // The EDACS ID format reads as off.
-    Memory().banks[0].items[8] = 2;
+    Memory().banks[0].systemOption = 2;
     // A UHF Type II bank's band values come from its band screens.
     Memory().banks[1].trunkCode = 4;
     Memory().banks[1].base = 4'539'875;
@@ -135,7 +135,7 @@ TEST_F(Type45ReadTest, AFleetMapBlockTheRadioNeverAnswersKeepsItsSize) {
 }
 
 TEST_F(Type45ReadTest, TheIrSettingIsSoughtUntilTheDisplayShowsIt) {
-    Memory().banks[0].items[7] = 3;
+    Memory().banks[0].ir = 'Y';
     Radio().FailOn("LCD LINE1", Fault::Garbled, 2);
     Choose({true}, false);
     Read();

@@ -90,7 +90,8 @@ TEST_F(Type45WriteTest, OnlyFmChannelsCarryTheirTonesPositionInTheTable) {
     EXPECT_TRUE(SentInOrder({"RM FM", "CS000", Named("TA C 003", "")}));
     EXPECT_TRUE(SentInOrder({"RM FM", "CS012L", Named("TA C 004", "")}));
     EXPECT_TRUE(SentInOrder({"RM AM", Named("TA C 005", "")}));
-    EXPECT_EQ(Memory().channels[1].tone, 39u);
+    EXPECT_EQ(Memory().channels[1].tone,
+              (hb::engine::sim::SimTone{hb::engine::sim::SimTone::Kind::kDcs, 023}));
 }
 
 TEST_F(Type45WriteTest, EachBankGetsItsTrunkTypeAndTheMenusOfItsType) {
@@ -132,7 +133,7 @@ TEST_F(Type45WriteTest, EachBankGetsItsTrunkTypeAndTheMenusOfItsType) {
     format.push_back("KEY02 1");
     EXPECT_TRUE(SentInOrder(format));
     EXPECT_FALSE(SentInOrder(BankItem('6', 9)));
-    EXPECT_EQ(Memory().banks[5].items[8], 1u);
+    EXPECT_EQ(Memory().banks[5].systemOption, 1u);
 }
 
 TEST_F(Type45WriteTest, AMenuValueTheRadioCannotShowLeavesThatItemAndTheTransferGoesOn) {
@@ -151,7 +152,7 @@ TEST_F(Type45WriteTest, AMenuValueTheRadioCannotShowLeavesThatItemAndTheTransfer
     EXPECT_TRUE(SentInOrder(BankItem('1', 0)));
     EXPECT_FALSE(SentInOrder({"KEY11", "KEY02 1", "KEY02 9"}));
     EXPECT_FALSE(SentInOrder({"KEY11", "KEY02 4", "KEY02 2"}));
-    EXPECT_EQ(Memory().banks[0].items[9], 1u);
+    EXPECT_EQ(Memory().banks[0].endCode, 1u);
     EXPECT_EQ(Journal().back(), "MUA");
 }
 
@@ -272,7 +273,7 @@ TEST_F(Type51WriteTest, AType51RadioGetsNoFipsCodesEvenWithSettings) {
     EXPECT_EQ(Count("FP"), 0u);
     EXPECT_EQ(SentFrom("LTF", 6),
               (Lines{"LTF", "KEY01", "KEY11", "KEY02 1", "KEY02 2", "KEY02 1"}));
-    EXPECT_EQ(Memory().globalItems[1], 3u);
+    EXPECT_EQ(Memory().lt, 'F');
     EXPECT_EQ(Journal().back(), "MUA");
 }
 

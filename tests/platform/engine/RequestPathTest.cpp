@@ -50,11 +50,11 @@ TEST_F(RequestPathTest, EachLineOfACommandIsOneExchangeAndTheLastReplyStays) {
     EXPECT_FALSE(Busy(device));
     EXPECT_EQ(Reply(device), "CS OK");
 
-    // A remainder without a carriage return goes as it is.
+    // A remainder without a carriage return goes as it is; the radio refuses the key it names.
     EXPECT_EQ(scan_device_raw_command(device, "MA008\rKEY0"), 0);
     AdvanceAndPump(100);
     EXPECT_EQ(Radio().Journal().back(), "KEY0");
-    EXPECT_EQ(Reply(device), "OK");
+    EXPECT_EQ(Reply(device), "NG");
 }
 
 TEST_F(RequestPathTest, StopDropsTheQueueAndALateReplyChangesNothing) {

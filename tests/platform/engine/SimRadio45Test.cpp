@@ -111,10 +111,10 @@ TEST_F(SimRadio45Test, MenuItemsAreSetByKeysAndShownOnTheirLines) {
     Send({"KEY01", "KEY11", "KEY02 3", "KEY02 0", "KEY02 8", "KEY02 2", "KEY01"});
     Send({"KEY01", "KEY11", "KEY02 4", "KEY02 1", "KEY02 2", "KEY02 3", "KEY02 4", "KEY01"});
     Send({"KEY01", "KEY11", "KEY02 4", "KEY02 2", "KEY02 6", "KEY01"});
-    EXPECT_EQ(radio.Memory().globalItems[9], 3u);
-    EXPECT_EQ(radio.Memory().banks[9].items[8], 2u);
-    EXPECT_EQ(radio.Memory().ranges[1].items[3], 4u);
-    EXPECT_EQ(radio.Memory().searchItems[2], 6u);
+    EXPECT_EQ(radio.Memory().ct, 'S');
+    EXPECT_EQ(radio.Memory().banks[9].systemOption, 2u);
+    EXPECT_EQ(radio.Memory().ranges[1].mode, hb::engine::sim::SimMode::kNfm);
+    EXPECT_EQ(radio.Memory().chainChoice, 6u);
     EXPECT_EQ(Send({"KEY01", "KEY11", "KEY02 1", "KEY02 9", "LCD LINE1"}), "LINE1 [~3");
     EXPECT_EQ(Send({"KEY01", "KEY11", "KEY02 3", "KEY02 0", "KEY02 8", "LCD LINE2"}), "LINE2 [~2");
     // LT has commands of its own too.
@@ -132,7 +132,7 @@ TEST_F(SimRadio45Test, MenuItemsAreSetByKeysAndShownOnTheirLines) {
     }
     EXPECT_EQ(Send({"LCD LINE1"}), "LINE1 [~2");
     Send({"KEY02 1", "KEY04", "KEY01"});
-    EXPECT_EQ(radio.Memory().banks[2].ids[19].option, 1u);
+    EXPECT_TRUE(radio.Memory().banks[2].ids[19].option);
 }
 
 TEST_F(SimRadio45Test, ATypeIIBanksBandScreensShowItsValues) {
@@ -156,6 +156,57 @@ TEST_F(SimRadio45Test, OnlyType45AnswersForItsFipsCodes) {
     EXPECT_EQ(type51.Take("FP 01"), std::nullopt);
     EXPECT_EQ(type51.Take("FP 01 012345"), std::nullopt);
     EXPECT_NE(MakeReplyDecoder(51), nullptr);
+}
+
+} // namespace
+} // namespace hb::engine
+
+namespace hb::engine {
+namespace {
+
+TEST(SimRadio45WordsTest, TheRadioKeepsWhatItsWordsAndMenuValuesMeanAndRefusesTheRest) {
+    const std::pair<std::vector<const char*>, const char*> rows[] = {
+        {{"MA001", "ST 6.25K"}, "NG"},
+        {{"MA001", "ST AUTO"}, "OK"},
+        {{"MA001", "ST A"}, "NG"},
+        {{"MA001", "CS021"}, "OK"},
+        {{"MA001", "CS143"}, "NG"},
+        {{"MA001", "DLN"}, "NG"},
+        {{"MA001", "RM NFM"}, "OK"},
+        {{"KEY11", "KEY02 2"}, "NG"},
+        {{"KEY11", "KEY02 1", "KEY02 5"}, "NG"},
+        {{"KEY11", "KEY02 1", "KEY02 3", "KEY02 3"}, "NG"},
+        {{"KEY11", "KEY02 4", "KEY02 4"}, "NG"},
+        {{"KEY11", "KEY02 3", "KEY02 1", "KEY02 6"}, "NG"},
+        {{"KEY02 1"}, "NG"},
+    };
+    for (const auto& [lines, reply] : rows) {
+        sim::SimRadio45 radio(45);
+        std::optional<std::string> last;
+        for (const char* line : lines) {
+            last = radio.Take(line);
+        }
+        EXPECT_EQ(last, reply) << lines.back();
+    }
+
+    // What the words and menu values mean, in the radio's own terms.
+    sim::SimRadio45 radio(45);
+    for (const char* line :
+         {"MA001",   "CS021",   "ST 50K",  "DLN -2",  "RM WFM",  "KEY11",   "KEY02 1",
+          "KEY02 3", "KEY02 2", "KEY01",   "KEY11",   "KEY02 4", "KEY02 5", "KEY02 2",
+          "KEY01",   "KEY11",   "KEY02 3", "KEY02 2", "KEY02 7", "KEY02 3", "KEY01"}) {
+        EXPECT_EQ(radio.Take(line).value_or("").substr(0, 2), line[0] == 'M' ? "MA" : "OK") << line;
+    }
+    const sim::SimTrunkChannel63& kept = radio.Memory().channels[0];
+    EXPECT_EQ(kept.tone, (sim::SimTone{sim::SimTone::Kind::kCtcss, 1365}));
+    EXPECT_EQ(kept.step, 50'000u);
+    EXPECT_EQ(kept.delay, sim::SimDelay::kMinus2);
+    EXPECT_EQ(kept.mode, sim::SimMode::kWfm);
+    EXPECT_FALSE(radio.Memory().bp);
+    EXPECT_TRUE(radio.Memory().el);
+    EXPECT_FALSE(radio.Memory().chainOption6);
+    EXPECT_TRUE(radio.Memory().chainOption4);
+    EXPECT_EQ(radio.Memory().banks[1].ir, 'Y');
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -195,13 +196,13 @@ TEST_F(SimTrunkRadio63Test, TheMenusOfCodeFiveAreSteppedAndLeftWithKeySeven) {
     EXPECT_EQ(radio.Display(), (Lines{Line("1 CODE OFF", true), "2 CODE ON", "", ""}));
     EXPECT_EQ(status.text(DeviceStatus::kDisplayLines, 0), Line("1 CODE OFF", true));
     Send(radio, {"KEY02 2"});
-    EXPECT_EQ(radio.Memory().banks[0].endCode, 2u);
+    EXPECT_TRUE(radio.Memory().banks[0].endCode);
     Send(radio, {"KEY07"});
     EXPECT_EQ(radio.Display()[0], "SCAN");
 
     // Eight delays: four show, the chosen one among them.
     Send(radio, {"KEY11", "KEY02 2", "KEY02 2", "KEY02 0", "KEY02 4", "KEY02 7"});
-    EXPECT_EQ(radio.Memory().banks[9].delay, 7u);
+    EXPECT_EQ(radio.Memory().banks[9].delay, hb::engine::sim::SimDelay::kMinus5);
     EXPECT_EQ(radio.Display(), (Lines{"5 +-", "6 -2", Line("7 -5", true), "8 -10"}));
 }
 
@@ -210,7 +211,7 @@ TEST_F(SimTrunkRadio63Test, TheMenusOfCodeFourReachTrunkOptionsAsItemZeroAndLeav
     Send(radio, {"TR C 6", "KEY11", "KEY02 2", "KEY02 2", "KEY02 3", "KEY02 0"});
     EXPECT_EQ(radio.Display(), (Lines{"TRUNK OPTION", Line(" :EDCS ID FORM", true), "", ""}));
     Send(radio, {"KEY04", "KEY02 1", "KEY07"});
-    EXPECT_EQ(radio.Memory().banks[2].edacsFormat, 1u);
+    EXPECT_TRUE(radio.Memory().banks[2].afsFormat);
     EXPECT_EQ(radio.Display()[0], Line("1 AFS", true));
     Send(radio, {"KEY13"});
     EXPECT_EQ(radio.Display()[0], "SCAN");
@@ -229,6 +230,80 @@ TEST_F(SimTrunkRadio63Test, TheMenusOfCodeFourReachTrunkOptionsAsItemZeroAndLeav
         EXPECT_EQ(radio.Display()[0], title);
         EXPECT_EQ(status.text(DeviceStatus::kDisplayLines, 1), value);
     }
+}
+
+} // namespace
+} // namespace hb::engine
+
+namespace hb::engine {
+namespace {
+
+// A line to the simulated scanner, its reply, and what memory 1 holds after it.
+struct WordRow {
+    std::uint8_t type;
+    const char* line;
+    const char* reply;
+    std::function<bool(const sim::SimTrunkChannel63&)> holds;
+};
+
+TEST(SimTrunkRadio63WordsTest, TheRadioKeepsWhatItsWordsMeanAndRefusesWordsItLacks) {
+    using sim::SimDelay;
+    using sim::SimMode;
+    using sim::SimTone;
+    const auto step = [](std::uint32_t hz) {
+        return [hz](const sim::SimTrunkChannel63& kept) { return kept.step == hz; };
+    };
+    const auto mode = [](SimMode m) {
+        return [m](const sim::SimTrunkChannel63& kept) { return kept.mode == m; };
+    };
+    const auto delay = [](SimDelay d) {
+        return [d](const sim::SimTrunkChannel63& kept) { return kept.delay == d; };
+    };
+    const auto tone = [](SimTone::Kind kind, std::uint16_t value) {
+        return [kind, value](const sim::SimTrunkChannel63& kept) {
+            return kept.tone == SimTone{kind, value};
+        };
+    };
+    const WordRow rows[] = {
+        {91, "ST 6.25K", "OK", step(6'250)},
+        {91, "ST 100K", "OK", step(100'000)},
+        {91, "ST A", "OK", step(0)},
+        {91, "ST 6K", "NG", step(0)},
+        {91, "RM WFM", "OK", mode(SimMode::kWfm)},
+        {91, "RM NFM", "OK", mode(SimMode::kNfm)},
+        {91, "RM LSB", "NG", mode(SimMode::kFm)},
+        {91, "DLN -5", "OK", delay(SimDelay::kMinus5)},
+        {91, "DLN +-", "OK", delay(SimDelay::kPlusMinus)},
+        {91, "DLN", "NG", delay(SimDelay::kOff)},
+        {91, "DLN +3", "NG", delay(SimDelay::kOff)},
+        {63, "DLN", "OK", delay(SimDelay::kOn)},
+        {63, "DLN +2", "NG", delay(SimDelay::kOff)},
+        {91, "CS020", "OK", tone(SimTone::Kind::kCtcss, 1318)},
+        {91, "CS021", "OK", tone(SimTone::Kind::kCtcss, 1365)},
+        {91, "CS039", "OK", tone(SimTone::Kind::kDcs, 023)},
+        {91, "CS142L", "OK", tone(SimTone::Kind::kDcs, 0754)},
+        {91, "CS143", "NG", tone(SimTone::Kind::kNone, 0)},
+    };
+    for (const WordRow& row : rows) {
+        sim::SimTrunkRadio63 radio(row.type);
+        radio.Take("MA001");
+        EXPECT_EQ(radio.Take(row.line), row.reply) << int{row.type} << " " << row.line;
+        EXPECT_TRUE(row.holds(radio.Memory().channels[0])) << int{row.type} << " " << row.line;
+    }
+}
+
+TEST(SimTrunkRadio63WordsTest, AMenuKeyThatNamesNoItemOrOptionIsRefused) {
+    sim::SimTrunkRadio63 radio(91);
+    EXPECT_EQ(radio.Take("KEY02 1"), "NG");
+    EXPECT_EQ(radio.Take("KEY11"), "OK");
+    EXPECT_EQ(radio.Take("KEY02 7"), "NG");
+    // Bank A's delay takes positions 1 to 8.
+    for (const char* key : {"KEY02 2", "KEY02 2", "KEY02 1", "KEY02 4"}) {
+        EXPECT_EQ(radio.Take(key), "OK") << key;
+    }
+    EXPECT_EQ(radio.Take("KEY02 9"), "NG");
+    EXPECT_EQ(radio.Take("KEY02 6"), "OK");
+    EXPECT_EQ(radio.Memory().banks[0].delay, sim::SimDelay::kMinus2);
 }
 
 } // namespace
