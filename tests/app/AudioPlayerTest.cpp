@@ -140,6 +140,9 @@ TEST_F(AudioPlayerTest, TheWindowHoldsThePlayerAboveTheCatalogAndRemembersItsTab
     ASSERT_NE(frame, nullptr);
     ASSERT_NE(frame->m_player, nullptr);
     ASSERT_NE(frame->m_catalog, nullptr);
+    CString title;
+    frame->GetWindowText(title);
+    EXPECT_EQ(title, "Audio Player");
     EXPECT_EQ(frame->Tabs().GetCaption(0), "Audio Manifest");
     EXPECT_EQ(frame->Tabs().GetCaption(1), "Current Index");
     EXPECT_EQ(frame->Tabs().GetActiveIndex(), 1);
