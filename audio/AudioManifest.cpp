@@ -347,29 +347,35 @@ void CAudioManifest::OnReportValueChanged(NMHDR* pNotifyStruct, LRESULT* pResult
     *pResult = 0;
     const auto* note = reinterpret_cast<XTP_NM_REPORTRECORDITEM*>(pNotifyStruct);
     auto* row = note->pRow ? dynamic_cast<CAudioManifestItem*>(note->pRow->GetRecord()) : nullptr;
-    if (!row) {
+    if (!row || !note->pColumn) {
         return;
     }
+    const int edited = note->pColumn->GetItemIndex();
     const CatalogFileEntry& file = m_files[static_cast<std::size_t>(row->m_fileIndex)];
     m_editPath = file.path.c_str();
     if (m_player && m_player->GetSafeHwnd()) {
         m_player->SendMessage(WM_CATALOG_EDIT_FILE, 0, 0);
     }
     CatalogSegmentEntry* segment = file.FindSegment(row->m_recordOffset);
-    if (!WriteEdit(*row, file)) {
+    if (!WriteEdit(*row, file, edited)) {
         RestoreEdit(*row, segment);
         ::MessageBeep(MB_ICONASTERISK);
         return;
     }
-    if (segment) {
+    if (!segment) {
+        return;
+    }
+    if (edited == CAudioManifestItem::kFreq) {
         segment->frequency = row->Freq()->GetValue();
+    } else {
         segment->names = row->Info()->GetValue().str().substr(0, hb::records::kDalNameWidth);
         row->Info()->SetValue(segment->names.c_str());
-        m_wndReport.RedrawControl();
     }
+    m_wndReport.RedrawControl();
 }
 
-bool CAudioManifest::WriteEdit(CAudioManifestItem& row, const CatalogFileEntry& file) {
+// Only the edited field is written: a frequency edit keeps every name of the segment.
+bool CAudioManifest::WriteEdit(CAudioManifestItem& row, const CatalogFileEntry& file, int edited) {
     // Opening would make a missing file anew.
     if (file.removed || GetFileAttributes(file.path.c_str()) == INVALID_FILE_ATTRIBUTES) {
         return false;
@@ -381,12 +387,15 @@ bool CAudioManifest::WriteEdit(CAudioManifestItem& row, const CatalogFileEntry& 
         audio.CurrentHeader().get(wlseg::kOwnOffset) == row.m_recordOffset) {
         wlseg header = audio.CurrentHeader();
         dal record = header.get(wlseg::kDal);
-        record.set(dal::kFrequency, row.Freq()->GetValue());
-        // The subject may fill its field; the other names are cleared to zeros.
-        hb::records::WriteFixedText(record.view(dal::kName1), 0, hb::records::kDalNameWidth,
-                                    row.Info()->GetValue().str(), '\0');
-        record.setText(dal::kName2, "");
-        record.setText(dal::kName3, "");
+        if (edited == CAudioManifestItem::kFreq) {
+            record.set(dal::kFrequency, row.Freq()->GetValue());
+        } else {
+            // The subject may fill its field; the other names are cleared to zeros.
+            hb::records::WriteFixedText(record.view(dal::kName1), 0, hb::records::kDalNameWidth,
+                                        row.Info()->GetValue().str(), '\0');
+            record.setText(dal::kName2, "");
+            record.setText(dal::kName3, "");
+        }
         header.set(wlseg::kDal, record);
         written = audio.SegmentHeaderWrite(header, CAudioFile::kWriteInPlace) != FALSE;
     }

@@ -113,8 +113,9 @@ private:
                      std::uint32_t bytesPerSecond, const std::string& path);
     CAudioManifestItem* RowOf(const CatalogSegmentEntry& segment);
     void UpdateRow(const CatalogSegmentEntry& segment);
-    // Writes the edited frequency and subject into the segment's header; false on any failure.
-    bool WriteEdit(CAudioManifestItem& row, const CatalogFileEntry& file);
+    // Writes the field of the edited item (Freq or Info) into the segment's header; false on any
+    // failure.
+    bool WriteEdit(CAudioManifestItem& row, const CatalogFileEntry& file, int edited);
     void RestoreEdit(CAudioManifestItem& row, const CatalogSegmentEntry* segment);
     void WatchChanges();
     void CloseWatch();

@@ -204,10 +204,9 @@ LRESULT CAudioPlayer::OnPlayCatalogEntry(WPARAM wParam, LPARAM lParam) {
     if (!IsOpenFile(catalog->m_playPath) && !OpenFile(catalog->m_playPath)) {
         return 0;
     }
-    if (m_mode != kModePlay) {
-        SetMode(kModePlay);
-    }
-    // Our file goes to a segment by its number, which the catalog names with its offset.
+    // Our file goes to a segment by its number, which the catalog names with its offset. A player
+    // that is not playing starts at that segment, so the output is not started on the first one
+    // and reset at once.
     OnGotoSegment(catalog->m_playSegment, 255);
     if (m_indexView && catalog->m_playSegment != 0) {
         m_indexView->GetGrid().GotoRow(static_cast<long>(catalog->m_playSegment) - 1);

@@ -2,7 +2,9 @@
 
 #include "audio/AudioManifest.h"
 #include "audio/AudioPlayer.h"
+#include "platform/afx/CCreateContext.h"
 #include "platform/afx/CDockState.h"
+#include "platform/afx/CDocument.h"
 #include "platform/afx/res/AfxIds.h"
 #include "platform/afx/res/DialogTemplate.h"
 #include "platform/afx/res/TemplateLookup.h"
@@ -47,6 +49,10 @@ BOOL CAudioPlayerFrame::OnCreateClient(LPCREATESTRUCT, CCreateContext* pContext)
     m_player = DYNAMIC_DOWNCAST(CAudioPlayer, m_splitter.GetPane(0, 0));
     if (!m_player) {
         return FALSE;
+    }
+    // The player opens no document of its own: the window is named after the player.
+    if (pContext && pContext->m_pCurrentDoc) {
+        pContext->m_pCurrentDoc->SetTitle(m_player->GetDisplayName());
     }
     m_player->SetRole(1);
     m_player->DSPRole(1);

@@ -134,7 +134,7 @@ BOOL CAudioRack::Create(CWnd* parent, UINT templateId, UINT style) {
     m_created = true;
     m_owner = this;
     if (!CAudioLog::Create(parent, style)) {
-        ShowMessage("No sound card was detected.\r\nAudio logging is disabled.");
+        ShowMessage(hb::audio::kNoSoundCardMessage);
         return FALSE;
     }
     SetTimer(kTimerId, kTimerMs, nullptr);
@@ -339,8 +339,8 @@ void CAudioRack::UpdateInfo(const dal* record, const char* text) {
             m_indicator.SetActive(TRUE);
         }
     }
-    if (m_mode == kModeRecord && m_diskSpaceStop && m_stopReason == kStopDiskSpace) {
-        message = hb::audio::kDiskSpaceStopMessage;
+    if (const std::string stop = hb::audio::StopMessage(*this); !stop.empty()) {
+        message = stop.c_str();
     }
     ShowMessage(message);
     CAudioLogClient::UpdateInfo(record, text);

@@ -96,6 +96,10 @@ LampLook StateLamp(BYTE state, bool recording) {
     }
 }
 
+LampLook NoInputLamp() {
+    return {true, "N/A", 0x808080, 0xFFFFFF};
+}
+
 FileStateTexts FileState(int state) {
     switch (state) {
     case 0:

@@ -29,6 +29,8 @@ struct LampLook {
 };
 // The state lamp for a logger state; state 0 shows "REC" while the logger records to a file.
 LampLook StateLamp(BYTE state, bool recording);
+// The state lamp while the logger should record but has no input device.
+LampLook NoInputLamp();
 
 struct FileStateTexts {
     // Null leaves the file name as it is; otherwise the name's new text.
@@ -50,9 +52,16 @@ std::string FrequencyText(std::uint32_t hz, bool hfInMHz);
 // `text` (when given) and the radio name.
 std::string ChannelMessage(const dal& record, const char* text, bool hfInMHz);
 
-// Shown instead of the channel while recording stands still for want of disk space.
+inline constexpr const char* kNoSoundCardMessage =
+    "No sound card was detected.\r\nAudio logging is disabled.";
+// Shown instead of the channel while recording stands still for want of disk space, after a
+// write failed (followed by the reason), and while the input's device is gone.
 inline constexpr const char* kDiskSpaceStopMessage =
     "RECORDING STOPPED\r\nFREE DISK SPACE BELOW\r\nMINIMUM.";
+inline constexpr const char* kWriteFailedMessage =
+    "RECORDING STOPPED\r\nTHE FILE COULD NOT BE\r\nWRITTEN: ";
+inline constexpr const char* kInputLostMessage =
+    "The sound input device is gone.\r\nRecording resumes when it\r\ncomes back.";
 
 // A byte count from the file, never below 0 on a new or short file.
 long CounterValue(std::int64_t bytes);

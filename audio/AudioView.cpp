@@ -25,7 +25,6 @@ IMPLEMENT_DYNCREATE(CAudioView, CEnhancedFormView)
 namespace {
 
 constexpr const char* kSource = "DALFrame";
-constexpr const char* kNoSoundCard = "No sound card was detected.\r\nAudio logging is disabled.";
 constexpr UINT kMessage = 26017;
 constexpr UINT kVolume = 26043;
 constexpr UINT kInvertFrequency = 26045;
@@ -231,7 +230,7 @@ void CAudioView::OnInitialUpdate() {
     m_created = true;
     const bool noSoundCard = !CAudioLog::Create(GetParentFrame(), 0);
     if (noSoundCard) {
-        ShowMessage(kNoSoundCard);
+        ShowMessage(hb::audio::kNoSoundCardMessage);
     }
     for (std::size_t i = 0; i < kTransport.size(); ++i) {
         if (Present(m_transport[i])) {
@@ -286,7 +285,7 @@ void CAudioView::OnInitialUpdate() {
     UpdateStatus();
     // The file state's text would hide why nothing records.
     if (noSoundCard) {
-        ShowMessage(kNoSoundCard);
+        ShowMessage(hb::audio::kNoSoundCardMessage);
     }
 }
 
@@ -731,8 +730,8 @@ void CAudioView::UpdateInfo(const dal* record, const char* text) {
             m_indicator.SetActive(TRUE);
         }
     }
-    if (m_mode == kModeRecord && m_diskSpaceStop && m_stopReason == kStopDiskSpace) {
-        message = hb::audio::kDiskSpaceStopMessage;
+    if (const std::string stop = hb::audio::StopMessage(*this); !stop.empty()) {
+        message = stop.c_str();
     }
     ShowMessage(message);
     CAudioLogClient::UpdateInfo(record, text);

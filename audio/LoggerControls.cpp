@@ -6,18 +6,41 @@
 #include "platform/win/core/MessageBox.h"
 #include "platform/win/mm/Wave.h"
 
+#include <cstring>
 #include <ctime>
 
 namespace hb::audio {
 
+namespace {
+
+bool WantsInput(const CAudioLog& log) {
+    return log.m_mode == CAudioLog::kModeRecord && log.InputMissing();
+}
+
+} // namespace
+
 void ShowStateLamp(CiLedRectangleX& lamp, const CAudioLog& log) {
-    const LampLook look = StateLamp(log.m_state, log.m_recording != 0);
+    const LampLook look =
+        WantsInput(log) ? NoInputLamp() : StateLamp(log.m_state, log.m_recording != 0);
     if (look.known) {
         lamp.SetCaption(look.caption.c_str());
         lamp.SetActiveColor(look.lamp);
         lamp.SetCaptionColor(look.text);
     }
     lamp.SetActive(TRUE);
+}
+
+std::string StopMessage(const CAudioLog& log) {
+    if (WantsInput(log)) {
+        return waveInGetNumDevs() == 0 ? kNoSoundCardMessage : kInputLostMessage;
+    }
+    if (log.m_mode != CAudioLog::kModeRecord || !log.m_diskSpaceStop) {
+        return {};
+    }
+    if (log.m_stopReason == CAudioLog::kStopWriteFailed) {
+        return kWriteFailedMessage + std::string(std::strerror(log.m_file.m_writeError)) + ".";
+    }
+    return log.m_stopReason == CAudioLog::kStopDiskSpace ? kDiskSpaceStopMessage : "";
 }
 
 bool PlaybackHeld(const CAudioLog& log) {

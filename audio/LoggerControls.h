@@ -9,11 +9,16 @@
 #include "platform/tessary/audio/AudioLog.h"
 
 #include <cstdint>
+#include <string>
 
 namespace hb::audio {
 
 // The lamp's caption and colours by the logger's state, then the lamp on.
 void ShowStateLamp(CiLedRectangleX& lamp, const CAudioLog& log);
+
+// What the message shows instead of the channel while the logger cannot record: no input device,
+// a stop for disk space or a failed write. Empty while it can.
+std::string StopMessage(const CAudioLog& log);
 
 // True while playback is held for dragging the position slider.
 bool PlaybackHeld(const CAudioLog& log);

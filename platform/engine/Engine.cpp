@@ -348,7 +348,8 @@ void Engine::FillStatus(EngineStatus& status) const {
     status.set(S::kProgramId, m_programId);
     status.set(S::kStartTime, m_startTime);
     status.set(S::kTime, hb::win::LongTimeNow());
-    status.set(S::kTimeStamp, GetTickCount());
+    // Seconds since 1970: recordings are dated and filtered by it.
+    status.set(S::kTimeStamp, static_cast<std::uint32_t>(hb::win::WallTime()));
     status.set(S::kActivityTimer, m_hit.startTick);
     status.set(S::kAirTime, m_hit.airMs);
     status.set(S::kRateTime, m_pace.WindowMs(now));

@@ -22,29 +22,23 @@ Controls FileAndChannel() {
                Label(IDC_AUDIO_FILE_NAME, "", {34, 4, 116, 10}),
                Label(IDC_AUDIO_FILE_TITLE, "", {4, 16, 146, 10}),
                Text(IDC_AUDIO_MESSAGE, "", {4, 28, 146, 34})};
-    // Each kind lamp as wide as its caption wants, the row as wide as the message.
-    struct KindLamp {
-        UINT id;
-        const char* caption;
-        int width;
-    };
-    const KindLamp kinds[] = {
-        {IDC_AUDIO_KIND_PL, "PL", 16},         {IDC_AUDIO_KIND_DPL, "DPL", 19},
-        {IDC_AUDIO_KIND_LTR, "LTR", 19},       {IDC_AUDIO_KIND_TYPE1, "Type I", 28},
-        {IDC_AUDIO_KIND_TYPE2, "Type II", 32}, {IDC_AUDIO_KIND_EDACS, "EDACS", 27}};
-    int x = 4;
-    for (const KindLamp& kind : kinds) {
-        c.push_back(Lamp(kind.id, kind.caption, {x, 64, kind.width, 10}));
-        x += kind.width + 1;
+    // The kind lamps in two rows of three, each wide enough for its caption in the lamp's font.
+    const std::pair<UINT, const char*> kinds[] = {
+        {IDC_AUDIO_KIND_PL, "PL"},         {IDC_AUDIO_KIND_DPL, "DPL"},
+        {IDC_AUDIO_KIND_LTR, "LTR"},       {IDC_AUDIO_KIND_TYPE1, "Type I"},
+        {IDC_AUDIO_KIND_TYPE2, "Type II"}, {IDC_AUDIO_KIND_EDACS, "EDACS"}};
+    for (int i = 0; i < 6; ++i) {
+        c.push_back(
+            Lamp(kinds[i].first, kinds[i].second, {4 + i % 3 * 49, 64 + i / 3 * 12, 48, 10}));
     }
-    Append(c, {Lamp(IDC_AUDIO_KIND_LAMP, "ID Code", {4, 76, 40, 10}),
-               Lamp(IDC_AUDIO_INDICATOR, "", {48, 76, 14, 10}),
-               Hidden(Lamp(IDC_AUDIO_LIVE_LAMP, "LIVE", {66, 76, 26, 10})),
-               Hidden(Text(IDC_AUDIO_LIVE_TEXT, "Live reception", {96, 77, 54, 8})),
-               Label(IDC_AUDIO_RADIO_NAME, "", {4, 88, 146, 10}),
-               Label(IDC_AUDIO_NAME_1, "", {4, 100, 146, 10}),
-               Label(IDC_AUDIO_NAME_2, "", {4, 112, 146, 10}),
-               Label(IDC_AUDIO_NAME_3, "", {4, 124, 146, 10})});
+    Append(c, {Lamp(IDC_AUDIO_KIND_LAMP, "ID Code", {4, 88, 48, 10}),
+               Lamp(IDC_AUDIO_INDICATOR, "", {56, 88, 14, 10}),
+               Hidden(Lamp(IDC_AUDIO_LIVE_LAMP, "LIVE", {74, 88, 26, 10})),
+               Hidden(Text(IDC_AUDIO_LIVE_TEXT, "Live reception", {102, 89, 48, 8})),
+               Label(IDC_AUDIO_RADIO_NAME, "", {4, 100, 146, 10}),
+               Label(IDC_AUDIO_NAME_1, "", {4, 112, 146, 10}),
+               Label(IDC_AUDIO_NAME_2, "", {4, 124, 146, 10}),
+               Label(IDC_AUDIO_NAME_3, "", {4, 136, 146, 10})});
     return c;
 }
 
@@ -136,7 +130,7 @@ DialogTemplate AudioRecorderForm() {
     Append(c, Commands());
     Append(c, Levels());
     Append(c, Inversion());
-    return Form(IDD_AUDIO_RECORDER, 544, 142, WS_CHILD | DS_SETFONT, std::move(c));
+    return Form(IDD_AUDIO_RECORDER, 544, 150, WS_CHILD | DS_SETFONT, std::move(c));
 }
 
 } // namespace hb::resources

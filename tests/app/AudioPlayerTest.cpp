@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,9 @@ TEST_F(AudioPlayerTest, TheWindowHoldsThePlayerAboveTheCatalogAndRemembersItsTab
     ASSERT_NE(frame, nullptr);
     ASSERT_NE(frame->m_player, nullptr);
     ASSERT_NE(frame->m_catalog, nullptr);
+    CString title;
+    frame->GetWindowText(title);
+    EXPECT_EQ(title, "Audio Player");
     EXPECT_EQ(frame->Tabs().GetCaption(0), "Audio Manifest");
     EXPECT_EQ(frame->Tabs().GetCaption(1), "Current Index");
     EXPECT_EQ(frame->Tabs().GetActiveIndex(), 1);
@@ -188,6 +192,66 @@ TEST_F(AudioPlayerTest, APlayClickOpensTheFileAndPlaysThatSegment) {
     player.SendMessage(WM_PLAY_CATALOG_ENTRY, catalog.m_playSegment,
                        static_cast<LPARAM>(catalog.m_playOffset));
     EXPECT_FALSE(player.m_file.IsOpen());
+}
+
+// A segment's audio as the recorder wrote it: a pattern no other stretch of the file repeats.
+std::vector<std::uint8_t> Pattern(std::uint32_t bytes, std::uint8_t seed) {
+    std::vector<std::uint8_t> audio(bytes);
+    for (std::uint32_t i = 0; i < bytes; ++i) {
+        audio[i] = static_cast<std::uint8_t>((i * 7 + i / 251 + seed) & 0xFF);
+    }
+    return audio;
+}
+
+TEST_F(AudioPlayerTest, EveryByteOfAPlayedSegmentReachesTheOutputWhateverPlayedBefore) {
+    // Two and a half seconds of audio in each segment.
+    constexpr std::uint32_t kBytes = 40'000;
+    const auto recordFile = [this](const std::string& name, std::uint8_t seed, std::uint32_t khz) {
+        const std::string path = app->GetDocFolder().str() + name;
+        CAudioFile file;
+        EXPECT_TRUE(file.Open(path));
+        for (const std::uint32_t frequency : {155'000'000u + khz, 460'000'000u + khz}) {
+            dal record;
+            record.set(dal::kKind, 2);
+            record.set(dal::kState, 2);
+            record.set(dal::kFrequency, frequency);
+            record.set(dal::kTime, static_cast<std::uint32_t>(kNow - 60));
+            file.AppendSegment(record, 0);
+            const std::vector<std::uint8_t> audio = Pattern(kBytes, seed++);
+            file.AppendAudio(audio.data(), kBytes);
+        }
+        file.Close();
+    };
+    recordFile("alpha.swq", 10, 10'000);
+    recordFile("bravo.swq", 20, 30'000);
+    ASSERT_TRUE(OpenPlayer());
+    CAudioManifest& catalog = *Player()->m_catalog;
+    struct Case {
+        const char* before; // the row playing first, or none
+        const char* played;
+        std::uint8_t seed;
+    };
+    // Fresh, after another file, after the same file's other segment, and back to the first file.
+    for (const Case& c : {Case{nullptr, "460.0300", 21}, Case{"155.0100", "460.0300", 21},
+                          Case{"155.0300", "460.0300", 21}, Case{"460.0300", "155.0100", 10}}) {
+        SCOPED_TRACE(std::string(c.before ? c.before : "nothing") + " then " + c.played);
+        if (c.before) {
+            catalog.GetReportCtrl().ClickCell(RowOf(c.before), 0);
+            AdvanceAndPump(1'000);
+        }
+        const std::size_t from = sim::Played(0).size();
+        catalog.GetReportCtrl().ClickCell(RowOf(c.played), 0);
+        for (int tick = 0; tick < 40; ++tick) {
+            AdvanceAndPump(100);
+        }
+        const std::vector<std::uint8_t>& played = sim::Played(0);
+        const std::vector<std::uint8_t> segment = Pattern(kBytes, c.seed);
+        const std::vector<std::uint8_t> heard(played.begin() + static_cast<long>(from),
+                                              played.end());
+        ASSERT_GE(heard.size(), kBytes);
+        EXPECT_TRUE(std::ranges::equal(std::span(heard).first(kBytes), segment))
+            << "from its first byte to its last, once";
+    }
 }
 
 TEST_F(AudioPlayerTest, AStaleOpenFileIsLetGoAndItsRowsHide) {

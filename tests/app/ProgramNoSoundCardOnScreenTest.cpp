@@ -65,5 +65,24 @@ TEST_F(ProgramNoSoundCardOnScreenTest, OnAlsaWithoutACardTheReceiversWindowOpens
     OpenAndCloseTheReceiversWindow(nullptr, "program-recorder-no-sound-card.png");
 }
 
+TEST_F(ProgramNoSoundCardOnScreenTest, AtItsFirstSizeTheReceiversRecorderTabIsReadable) {
+    // Where the radio window, as it first opens, shows its "Audio Recorder" tab.
+    constexpr int kTabX = 215;
+    constexpr int kTabY = 288;
+    ::setenv("HB_AUDIO", "none", 1);
+    const auto main = StartOnReceiversList();
+    ::unsetenv("HB_AUDIO");
+    ASSERT_TRUE(main);
+    // The scan list's columns right of its current cell, which give way to the recorder.
+    const auto list = driver->Pixels(*main, 280, 320, 200, 100);
+    driver->Click(*main, kTabX, kTabY);
+    ASSERT_TRUE(driver->WaitUntilChanged(*main, 280, 320, 200, 100, list, kWait));
+    ASSERT_TRUE(driver->WaitUntilPainted(*main, kWait));
+    EXPECT_TRUE(
+        driver->Screenshot(*main, hb::testkit::ArtefactPath("program-recorder-first-size.png")));
+    driver->Close(*main);
+    EXPECT_EQ(program.Finish(), 0) << program.Output();
+}
+
 } // namespace
 } // namespace hb::apptest

@@ -3,6 +3,7 @@
 #include "platform/records/DeviceStatus.h"
 #include "platform/records/EngineStatus.h"
 #include "platform/tessary/audio/AudioCalls.h"
+#include "platform/win/core/Clock.h"
 #include "platform/win/store/PrivateProfile.h"
 #include "tests/app/rig/RigTest.h"
 #include "tests/platform/tessary/audio/RecordingFileReader.h"
@@ -111,6 +112,23 @@ TEST_F(AudioLogClientTest, ActiveStatusesRecordSegmentsAndANewIdWithinTheAirTime
     EXPECT_EQ(first.get(dal::kKind), dal::kKindClient);
     EXPECT_EQ(first.get(dal::kTime), 1'700'000'000u);
     EXPECT_EQ(first.segmentStart(), 0x1'0000'0002ull);
+}
+
+TEST_F(AudioLogClientTest, AScanRecordingIsDatedByTheRunningEngine) {
+    auto log = Recorder(alpha);
+    OwnerWindow radio;
+    ASSERT_FALSE(IsFailureStatus(StartEngine(*alpha, &radio.wnd)));
+    // A minute into the run: the date is today's, not the time since the start.
+    AdvanceAndPump(60'000);
+    EngineSim::PatchStatus(alpha->m_engine, EngineStatus::kState.kOffset, std::uint8_t{5});
+    const dal fire = Heard(155'010'000, "Fire");
+    alpha->NotifyAudioLog(&fire, 2);
+    alpha->NotifyAudioLog(&fire, 1);
+    const auto segments = ReadRecordingFile(path);
+    ASSERT_EQ(segments.size(), 1u);
+    EXPECT_EQ(segments[0].header.get(wlseg::kDal).get(dal::kTime),
+              static_cast<std::uint32_t>(hb::win::WallTime()));
+    alpha->DestroyEngine();
 }
 
 TEST_F(AudioLogClientTest, TheSignalStatesRecordHoweverLongTheEngineHasRun) {

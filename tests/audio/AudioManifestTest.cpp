@@ -428,15 +428,18 @@ TEST_F(AudioManifestTest, AnInfoEditWritesTheHeaderAndAFailedOneRestoresTheCell)
     EXPECT_FALSE(fs::exists(path)) << "a failed edit makes no file";
 }
 
-TEST_F(AudioManifestTest, AFreqEditWritesTheFrequencyAfterThePlayerWasTold) {
+TEST_F(AudioManifestTest, AFreqEditWritesOnlyTheFrequencyAfterThePlayerWasTold) {
     const std::string path = Record("rx1.swq", {{.name = "Old name"}});
+    const std::string longSecond(50, 's');
     {
         CAudioFile file;
         ASSERT_TRUE(file.Open(path));
         ASSERT_TRUE(file.GotoPlaySegment(1));
         wlseg header = file.CurrentHeader();
         dal record = header.get(wlseg::kDal);
-        record.setText(dal::kName2, "Second");
+        // A name may fill its whole field.
+        hb::records::WriteFixedText(record.view(dal::kName2), 0, hb::records::kDalNameWidth,
+                                    longSecond, '\0');
         record.setText(dal::kName3, "Third");
         header.set(wlseg::kDal, record);
         ASSERT_TRUE(file.SegmentHeaderWrite(header, CAudioFile::kWriteInPlace));
@@ -451,13 +454,17 @@ TEST_F(AudioManifestTest, AFreqEditWritesTheFrequencyAfterThePlayerWasTold) {
     EXPECT_EQ(frequencyWhenTold, std::vector<std::uint32_t>{155'010'000u}) << "told before";
     const dal written = StoredRecord(path, 1);
     EXPECT_EQ(written.get(dal::kFrequency), 300'500'000u);
-    EXPECT_EQ(written.text(dal::kName1), "Old name, Second, Third");
-    const auto zeros = [](std::span<const std::uint8_t> bytes) {
-        return std::ranges::all_of(bytes, [](std::uint8_t b) { return b == 0; });
-    };
-    EXPECT_TRUE(zeros(written.view(dal::kName2)));
-    EXPECT_TRUE(zeros(written.view(dal::kName3))) << "all 50 bytes";
+    // The names stay whole, even where the joined list is longer than one name's field.
+    EXPECT_EQ(written.text(dal::kName1), "Old name");
+    EXPECT_EQ(written.text(dal::kName2), longSecond);
+    EXPECT_EQ(written.text(dal::kName3), "Third");
     EXPECT_TRUE(Shows("300.5000"));
+    EXPECT_TRUE(Shows("Old name, " + longSecond + ", Third"));
+
+    // A second edit of the same row still keeps them.
+    Report().EditCell(RowOf("Old name"), kFreqColumn, "301");
+    EXPECT_EQ(StoredRecord(path, 1).text(dal::kName3), "Third");
+    EXPECT_EQ(StoredRecord(path, 1).get(dal::kFrequency), 301'000'000u);
 }
 
 TEST_F(AudioManifestTest, AFailedSeekOrWriteRestoresTheCellAndBeeps) {

@@ -15,6 +15,7 @@
 #include "tests/platform/tessary/audio/RecordingFileReader.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <string>
 
@@ -51,6 +52,17 @@ protected:
         ASSERT_TRUE(
             view->Create(CWnd::FromHandle(frame.hwnd()), 1, WS_CHILD | WS_VISIBLE, nullptr));
         view->OnInitialUpdate();
+    }
+    // The view records into a file from the card's input, monitoring on the default output.
+    void RecordOnTheCard() {
+        DeclareCard();
+        app.WriteProfileStringA(kSection, "RecordingFile", folder.File("RX1.SWQ").c_str());
+        Open();
+        view->SetInputLine(CMixer::LineOf(0, 0));
+        view->SetMonitorLine(-4);
+        ASSERT_TRUE(view->CAudioLog::Create(CWnd::FromHandle(frame.hwnd()), 0));
+        view->SetRole(1);
+        view->SetMode(CAudioLog::kModeRecord);
     }
     CString Message() const {
         CString text;
@@ -268,14 +280,7 @@ TEST_F(AudioViewTest, WithoutASoundCardTheViewSaysSoAndStaysUsable) {
 }
 
 TEST_F(AudioViewTest, OnASimulatedCardItRecordsAndCountsTheElapsedTime) {
-    DeclareCard();
-    app.WriteProfileStringA(kSection, "RecordingFile", folder.File("RX1.SWQ").c_str());
-    Open();
-    view->SetInputLine(CMixer::LineOf(0, 0));
-    view->SetMonitorLine(-4);
-    ASSERT_TRUE(view->CAudioLog::Create(CWnd::FromHandle(frame.hwnd()), 0));
-    view->SetRole(1);
-    view->SetMode(CAudioLog::kModeRecord);
+    ASSERT_NO_FATAL_FAILURE(RecordOnTheCard());
     const dal record = ChannelRecord("Ch", 155'010'000);
     view->ProcessRequest(2, &record, 0);
     for (int i = 0; i < 20; ++i) {
@@ -285,6 +290,36 @@ TEST_F(AudioViewTest, OnASimulatedCardItRecordsAndCountsTheElapsedTime) {
     EXPECT_EQ(view->m_file.m_recordCount, 1u);
     EXPECT_GT(view->m_elapsedClock.GetTime(), 0);
     EXPECT_LT(view->m_elapsedClock.GetTime() * 86400, 3.0) << "about two seconds of audio";
+}
+
+TEST_F(AudioViewTest, ALostInputAndAFailedWriteAreSaidByTheMessageAndTheLamp) {
+    ASSERT_NO_FATAL_FAILURE(RecordOnTheCard());
+    const dal fire = ChannelRecord("Fire", 155'010'000);
+    view->ProcessRequest(2, &fire, 0);
+    AdvanceAndPump(300);
+    EXPECT_EQ(Message().Left(6), "Fire\r\n");
+    EXPECT_EQ(view->m_stateLamp.GetCaption(), "REC");
+
+    hb::win::mm::sim::Unplug(0);
+    AdvanceAndPump(CAudioView::kTimerMs);
+    EXPECT_EQ(Message(),
+              "The sound input device is gone.\r\nRecording resumes when it\r\ncomes back.");
+    EXPECT_EQ(view->m_stateLamp.GetCaption(), "N/A");
+    hb::win::mm::sim::PlugIn(0);
+    AdvanceAndPump(2500);
+    EXPECT_EQ(Message().Left(6), "Fire\r\n");
+    EXPECT_EQ(view->m_stateLamp.GetCaption(), "MON");
+
+    view->ProcessRequest(2, &fire, 0);
+    AdvanceAndPump(300);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit saved = limit;
+    limit.rlim_cur = static_cast<rlim_t>(view->m_file.m_size);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    AdvanceAndPump(300);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    EXPECT_EQ(Message(), "RECORDING STOPPED\r\nTHE FILE COULD NOT BE\r\nWRITTEN: File too large.");
 }
 
 } // namespace

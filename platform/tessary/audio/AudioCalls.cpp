@@ -37,7 +37,11 @@ void RecordAudioCall(const void* object, const char* name,
         text += separator + arg;
         separator = ", ";
     }
-    Calls().push_back({object, text + ")"});
+    std::vector<AudioCall>& calls = Calls();
+    if (calls.size() >= 2 * kKeptAudioCalls) {
+        calls.erase(calls.begin(), calls.end() - static_cast<std::ptrdiff_t>(kKeptAudioCalls) + 1);
+    }
+    calls.push_back({object, text + ")"});
 }
 
 void ResetAudio() {

@@ -1,13 +1,18 @@
 #pragma once
-// The record of every call the program makes on the audio side (loggers, their segments and index
+// The record of the calls the program makes on the audio side (loggers, their segments and index
 // views, and the mixer), so that tests can see what it asked. Each call is
-// written as "Name(arg, arg)"; pointer arguments read "null" or the kind of thing passed.
+// written as "Name(arg, arg)"; pointer arguments read "null" or the kind of thing passed. The
+// program makes such calls for as long as it runs, so only the latest are kept: at least
+// kKeptAudioCalls, never twice as many.
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
 namespace hb::tessary {
+
+inline constexpr std::size_t kKeptAudioCalls = 4096;
 
 struct AudioCall {
     // The logger, segment or view called; null for the mixer and the static operations.

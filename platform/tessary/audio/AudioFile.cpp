@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 
 using hb::records::SwqFileHeader;
 using hb::records::SwqWaveFormat;
@@ -150,20 +151,37 @@ BOOL CAudioFile::ReadHeaderAt(std::uint64_t offset, wlseg& header) const {
 }
 
 BOOL CAudioFile::WriteAt(std::uint64_t offset, const std::uint8_t* data, std::size_t bytes) {
-    if (::pwrite(m_handle, data, bytes, static_cast<off_t>(offset)) !=
-        static_cast<ssize_t>(bytes)) {
-        return FALSE;
+    std::size_t done = 0;
+    while (done < bytes) {
+        const ssize_t written =
+            ::pwrite(m_handle, data + done, bytes - done, static_cast<off_t>(offset + done));
+        if (written <= 0) {
+            // A write that takes nothing and names no error has found the disk full.
+            m_writeError = written < 0 ? errno : ENOSPC;
+            return FALSE;
+        }
+        done += static_cast<std::size_t>(written);
     }
     m_size = std::max<std::uint64_t>(m_size, offset + bytes);
     return TRUE;
+}
+
+// What a failed append left behind the last complete record goes, so that the headers describe
+// every byte of the file.
+void CAudioFile::CutBackTo(std::uint64_t size) {
+    if (::ftruncate(m_handle, static_cast<off_t>(size)) == 0) {
+        m_size = size;
+    }
 }
 
 std::uint32_t CAudioFile::AppendSegment(const dal& record, std::uint32_t mark) {
     if (!IsOpen()) {
         return 0;
     }
+    const std::uint64_t before = m_size;
     const std::uint64_t at = std::max(m_size, m_dataStart);
     if (at > 0xFFFFFFFFu - wlseg::kSize) {
+        m_writeError = EFBIG;
         return 0;
     }
     wlseg header;
@@ -172,6 +190,7 @@ std::uint32_t CAudioFile::AppendSegment(const dal& record, std::uint32_t mark) {
     header.set(wlseg::kSegmentNumber, m_recordCount + 1);
     header.set(wlseg::kDal, record);
     if (!WriteAt(at, header.data(), header.kSize)) {
+        CutBackTo(before);
         return 0;
     }
     m_records.push_back(at);
@@ -180,15 +199,27 @@ std::uint32_t CAudioFile::AppendSegment(const dal& record, std::uint32_t mark) {
 }
 
 BOOL CAudioFile::AppendAudio(const std::uint8_t* data, std::uint32_t bytes) {
-    if (!IsOpen() || m_records.empty() || m_size + bytes > 0xFFFFFFFFu) {
+    if (!IsOpen() || m_records.empty()) {
+        return FALSE;
+    }
+    if (m_size + bytes > 0xFFFFFFFFu) {
+        m_writeError = EFBIG;
         return FALSE;
     }
     const std::uint64_t at = m_records.back();
+    const std::uint64_t before = m_size;
+    const std::uint32_t length = m_last.get(wlseg::kPayloadLength);
     if (!WriteAt(m_size, data, bytes)) {
+        CutBackTo(before);
         return FALSE;
     }
     m_last.set(wlseg::kPayloadLength, static_cast<std::uint32_t>(m_size - at - wlseg::kSize));
-    return WriteAt(at, m_last.data(), m_last.kSize);
+    if (!WriteAt(at, m_last.data(), m_last.kSize)) {
+        m_last.set(wlseg::kPayloadLength, length);
+        CutBackTo(before);
+        return FALSE;
+    }
+    return TRUE;
 }
 
 BOOL CAudioFile::MakeCurrent(std::uint32_t number) {

@@ -41,7 +41,8 @@ public:
     void Close();
 
     // Starts a new segment at the end of the file with the channel record; returns its number, 0
-    // when it could not be written.
+    // when it could not be written. A failed append leaves the file as it was and the reason in
+    // m_writeError.
     std::uint32_t AppendSegment(const dal& record, std::uint32_t mark);
     // Adds audio to the last segment.
     BOOL AppendAudio(const std::uint8_t* data, std::uint32_t bytes);
@@ -73,6 +74,8 @@ public:
     std::uint32_t m_currentRecord = 0;
     std::uint64_t m_currentOffset = 0;
     BYTE m_state = kNoFile;
+    // The errno of the last write that failed (ENOSPC for a full disk), 0 before any.
+    int m_writeError = 0;
     hb::records::SwqWaveFormat m_format;
 
     CAudioPlayerView* m_indexView = nullptr;
@@ -82,6 +85,7 @@ private:
     BOOL ReadRecords();
     BOOL ReadHeaderAt(std::uint64_t offset, wlseg& header) const;
     BOOL WriteAt(std::uint64_t offset, const std::uint8_t* data, std::size_t bytes);
+    void CutBackTo(std::uint64_t size);
     BOOL MakeCurrent(std::uint32_t number);
 
     // The offset of every record, in file order.

@@ -111,8 +111,19 @@ int CAudioLog::ApplyMode(int mode) {
     m_mode = static_cast<BYTE>(mode);
     m_recording = mode == kModeRecord && m_file.IsOpen();
     if (mode == kModeRecord) {
+        // Starting again is the user's way past a failed write and a lost input.
+        if (m_stopReason == kStopWriteFailed) {
+            m_diskSpaceStop = FALSE;
+            m_stopReason = 0;
+        }
+        if (InputMissing()) {
+            ReopenInput();
+        }
         StartInput();
         SetState(kStateActive);
+        if (InputMissing()) {
+            UpdateInfo(&m_segmentRecord, nullptr);
+        }
     } else if (mode == kModePlay) {
         if (m_file.m_currentRecord == 0) {
             m_file.GotoPlaySegment(1);

@@ -42,8 +42,12 @@ public:
     static constexpr BYTE kPlayHeld = 6;
     // The run state the front panel reads while a segment is recorded.
     static constexpr BYTE kRecording = 2;
-    // Disk-space stop reason: free space fell below "MinDiskSpace".
+    // Why recording stands still: free space fell below "MinDiskSpace", or the file could not be
+    // written (a full disk or the file-size limit; m_file.m_writeError says which).
     static constexpr BYTE kStopDiskSpace = 2;
+    static constexpr BYTE kStopWriteFailed = 3;
+    // How often a lost input device is tried again while recording, in ms.
+    static constexpr DWORD kReopenMs = 2000;
     // "MinDiskSpace" when unset, in MB.
     static constexpr int kDefaultMinDiskSpace = 20;
     // The input level of unity gain, and the most.
@@ -157,6 +161,11 @@ public:
     // owns it, and drops it unused when it goes first.
     virtual void DSPAttachFastDecoder(CWaveToneDecoder* decoder);
 
+    // An input line is chosen but its device is not open: it could not be opened or has gone.
+    // Nothing is recorded then; in record mode the device is tried again every kReopenMs and
+    // when recording is started.
+    bool InputMissing() const { return m_inputLine >= 0 && m_waveIn == 0; }
+
     // While the output plays the file: the segment it plays and the file offset of the byte it
     // plays now. False when no audio of the file is on the output.
     bool HeardPosition(std::uint32_t& record, std::uint64_t& offset) const;
@@ -198,6 +207,8 @@ public:
     int m_level = 0;
     // Channel reports are ignored while set.
     BYTE m_blockChannelInput = 0;
+    // Recording stands still, m_stopReason says why, until Reset (or, after a failed write, until
+    // recording is started again).
     BOOL m_diskSpaceStop = FALSE;
     BYTE m_stopReason = 0;
     BYTE m_segmentControl = 0;
@@ -261,6 +272,10 @@ private:
     void EndSegment();
     void StartSegment(int code, const dal& record, std::uint64_t time);
     void CheckDiskSpace();
+    void StopRecording(BYTE reason);
+    // Tries to open the missing input's device once Create has run, and starts it in record mode;
+    // true when it is open.
+    bool ReopenInput();
     void SetState(BYTE state);
     void StopPlayback();
     // Shows the time and channel of the file's current segment.
@@ -283,6 +298,10 @@ private:
     std::unique_ptr<CAudioSegment> m_segment;
     dal m_segmentRecord;
     BYTE m_lastTickPlayState = kPlayStopped;
+    // GetTickCount of the last try to open a missing input.
+    DWORD m_lastReopen = 0;
+    // Create has run: the devices are the logger's to open again.
+    bool m_created = false;
     // The bytes written to the output since it was opened or reset, as its position counts.
     std::uint64_t m_outputWritten = 0;
     // The segment whose time and channel are shown.

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstring>
 #include <numbers>
 
@@ -96,6 +97,8 @@ void Retire(auto& buffers) {
 
 CAudioLog::CAudioLog(const char* section, const char* name)
     : m_section(section ? section : ""), m_name(name ? name : "") {
+    // A recording that reaches the file-size limit must fail its write, not end the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     al_list.push_back(this);
 }
 
@@ -109,6 +112,7 @@ CAudioLog::~CAudioLog() {
 BOOL CAudioLog::Create(CWnd* parent, DWORD style) {
     RecordAudioCall(this, "Create", {Arg(parent, "parent"), Arg(style)});
     ReleaseDevices();
+    m_created = true;
     if (!m_owner) {
         m_owner = parent;
     }
@@ -245,14 +249,30 @@ LRESULT CAudioLog::ProcessWOMDone(WPARAM wParam, LPARAM lParam) {
     return 0;
 }
 
-// A device that closes on its own has failed: the logger goes on without it.
+// A device that closes on its own has failed: the logger goes on without it. A lost input ends
+// the segment it was recording and is said; it is tried again while recording.
 LRESULT CAudioLog::ProcessWIMClose(WPARAM wParam, LPARAM) {
     if (m_waveIn && wParam == m_waveIn) {
         waveInClose(m_waveIn);
         m_waveIn = 0;
         m_inputBuffers.clear();
+        m_lastReopen = GetTickCount();
+        EndSegment();
+        UpdateStatus();
+        UpdateInfo(&m_segmentRecord, nullptr);
     }
     return 0;
+}
+
+bool CAudioLog::ReopenInput() {
+    m_lastReopen = GetTickCount();
+    if (!m_created || !OpenInput() || !m_waveIn) {
+        return false;
+    }
+    if (m_mode == kModeRecord) {
+        StartInput();
+    }
+    return true;
 }
 
 LRESULT CAudioLog::ProcessWOMClose(WPARAM wParam, LPARAM) {
@@ -320,6 +340,8 @@ void CAudioLog::TakeAudio(const std::uint8_t* input, std::uint32_t bytes) {
     if (m_recording && m_state == kStateSegment && m_segment && !m_diskSpaceStop) {
         if (m_file.AppendAudio(samples, bytes)) {
             UpdateSegment(m_file.m_name.c_str(), &m_file.LastHeader(), m_file.m_recordCount);
+        } else {
+            StopRecording(kStopWriteFailed);
         }
     }
     if (!OutputMuted() && m_state != kStatePaused) {
@@ -495,6 +517,11 @@ void CAudioLog::OnTimerTick() {
     if (m_recording) {
         CheckDiskSpace();
     }
+    if (m_mode == kModeRecord && InputMissing() && GetTickCount() - m_lastReopen >= kReopenMs &&
+        ReopenInput()) {
+        UpdateStatus();
+        UpdateInfo(&m_segmentRecord, nullptr);
+    }
     UpdatePosition();
     UpdateVUMeter(m_level, m_level);
 }
@@ -510,8 +537,12 @@ void CAudioLog::CheckDiskSpace() {
     if (freeMb >= static_cast<std::uint64_t>(minimum) || m_diskSpaceStop) {
         return;
     }
+    StopRecording(kStopDiskSpace);
+}
+
+void CAudioLog::StopRecording(BYTE reason) {
     m_diskSpaceStop = TRUE;
-    m_stopReason = kStopDiskSpace;
+    m_stopReason = reason;
     EndSegment();
     UpdateInfo(&m_segmentRecord, nullptr);
 }

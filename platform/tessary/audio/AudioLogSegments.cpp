@@ -50,16 +50,19 @@ void CAudioLog::StartSegment(int code, const dal& record, std::uint64_t) {
     if (m_autoFile) {
         MakeAutoFile();
     }
-    if (m_recording && !m_diskSpaceStop) {
+    // Without its input a segment would stay empty.
+    if (m_recording && !m_diskSpaceStop && !InputMissing()) {
         const std::uint32_t number = m_file.AppendSegment(m_segmentRecord, 0);
-        if (number != 0) {
-            m_segment = std::make_unique<CAudioSegment>();
-            m_segment->m_number = number;
-            m_openSegment = m_segment.get();
-            SetState(kStateSegment);
-            UpdateTime(m_segmentRecord.get(dal::kTime), static_cast<int>(number));
-            UpdateSegment(m_file.m_name.c_str(), &m_file.LastHeader(), number);
+        if (number == 0) {
+            StopRecording(kStopWriteFailed);
+            return;
         }
+        m_segment = std::make_unique<CAudioSegment>();
+        m_segment->m_number = number;
+        m_openSegment = m_segment.get();
+        SetState(kStateSegment);
+        UpdateTime(m_segmentRecord.get(dal::kTime), static_cast<int>(number));
+        UpdateSegment(m_file.m_name.c_str(), &m_file.LastHeader(), number);
     }
     UpdateInfo(&m_segmentRecord, nullptr);
 }

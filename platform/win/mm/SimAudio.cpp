@@ -10,6 +10,7 @@
 #include <deque>
 #include <map>
 #include <numbers>
+#include <set>
 #include <utility>
 
 namespace hb::win::mm {
@@ -22,7 +23,15 @@ struct SimState {
     std::map<UINT, sim::Source> sources;
     std::map<UINT, std::vector<std::uint8_t>> played;
     MMRESULT failNext = MMSYSERR_NOERROR;
+    std::set<UINT> unplugged;
 };
+
+class SimDevice;
+// The open devices, so that an unplugged one can fail.
+std::vector<SimDevice*>& OpenDevices() {
+    static std::vector<SimDevice*> devices;
+    return devices;
+}
 
 SimState& State() {
     static SimState state;
@@ -50,12 +59,29 @@ public:
         : m_direction(direction), m_index(index), m_format(format), m_reporter(reporter),
           m_bytesPerSecond(detail::BytesPerSecond(format)),
           m_frameBytes(format.nChannels * (format.wBitsPerSample / 8u)),
-          m_running(direction == Direction::Playback) {}
+          m_running(direction == Direction::Playback) {
+        OpenDevices().push_back(this);
+    }
 
     ~SimDevice() override {
+        std::erase(OpenDevices(), this);
         if (m_task) {
             Cancel(m_task);
         }
+    }
+
+    bool Captures(UINT index) const {
+        return m_direction == Direction::Capture && m_index == index;
+    }
+
+    // The device is gone: every buffer comes back, then the close.
+    void Fail() {
+        if (m_failed) {
+            return;
+        }
+        Reset();
+        m_failed = true;
+        m_reporter.Closed();
     }
 
     void Queue(WAVEHDR* header) override {
@@ -91,9 +117,13 @@ public:
 
     DWORD Position() const override { return m_position + (m_task ? Progress() : 0); }
 
-    bool Failed() const override { return false; }
+    bool Failed() const override { return m_failed; }
 
-    void Close() override { m_reporter.Closed(); }
+    void Close() override {
+        if (!m_failed) {
+            m_reporter.Closed();
+        }
+    }
 
 private:
     DWORD Remaining() const { return m_queue.front()->dwBufferLength - m_offset; }
@@ -186,6 +216,7 @@ private:
     TaskId m_task = 0;
     DWORD m_position = 0;
     std::uint64_t m_frame = 0;
+    bool m_failed = false;
 };
 
 class SimBackend final : public detail::DeviceBackend {
@@ -199,6 +230,9 @@ public:
             return failure;
         }
         if (request.device == WAVE_MAPPER && Playback().empty()) {
+            return MMSYSERR_NODRIVER;
+        }
+        if (request.direction == Direction::Capture && State().unplugged.contains(request.device)) {
             return MMSYSERR_NODRIVER;
         }
         const UINT index = request.device == WAVE_MAPPER ? 0 : request.device;
@@ -248,6 +282,19 @@ void SetSource(UINT captureDevice, Source source) {
 
 void FailNextOpen(MMRESULT result) {
     State().failNext = result;
+}
+
+void Unplug(UINT captureDevice) {
+    State().unplugged.insert(captureDevice);
+    for (SimDevice* device : std::vector(OpenDevices())) {
+        if (device->Captures(captureDevice)) {
+            device->Fail();
+        }
+    }
+}
+
+void PlugIn(UINT captureDevice) {
+    State().unplugged.erase(captureDevice);
 }
 
 const std::vector<std::uint8_t>& Played(UINT playbackDevice) {

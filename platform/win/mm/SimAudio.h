@@ -31,6 +31,11 @@ void SetSource(UINT captureDevice, Source source);
 // The next open of any device fails with `result`.
 void FailNextOpen(MMRESULT result);
 
+// The capture device goes as an unplugged card's does: an open one fails, giving its buffers back
+// and reporting its close, and every open fails until it is plugged in again.
+void Unplug(UINT captureDevice);
+void PlugIn(UINT captureDevice);
+
 // Every byte the playback device played, over all its opens; the default output is device 0.
 const std::vector<std::uint8_t>& Played(UINT playbackDevice);
 

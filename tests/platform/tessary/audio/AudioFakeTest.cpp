@@ -13,6 +13,20 @@ namespace {
 using Texts = std::vector<std::string>;
 using AudioFakeTest = hb::testkit::PlatformTest;
 
+TEST_F(AudioFakeTest, ALongRunKeepsOnlyTheLatestCalls) {
+    CAudioLog log;
+    for (int level = 0; level < 50'000; ++level) {
+        log.Volume(level);
+    }
+    const std::vector<std::string> kept = AudioCallsOf(&log);
+    EXPECT_LT(kept.size(), 10'000u);
+    ASSERT_GE(kept.size(), 1'000u);
+    for (int back = 1; back <= 1'000; ++back) {
+        ASSERT_EQ(kept[kept.size() - static_cast<std::size_t>(back)],
+                  "Volume(" + std::to_string(50'000 - back) + ")");
+    }
+}
+
 TEST_F(AudioFakeTest, LoggerCallsAreRecordedAndLeaveTheirState) {
     CAudioLog log;
     CAudioSegment segment;

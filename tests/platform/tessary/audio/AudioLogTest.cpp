@@ -18,7 +18,11 @@
 #include "platform/win/sys/Paths.h"
 #include "tests/platform/tessary/audio/RecordingFileReader.h"
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -290,6 +294,91 @@ TEST_F(AudioLogTest, LowDiskSpaceStopsTheRecordingWithReason2) {
     EXPECT_EQ(log.m_openSegment, nullptr);
     log.ProcessRequest(2, &fire, 0);
     EXPECT_EQ(ReadRecordingFile(path).size(), 1u) << "no new segment while stopped";
+}
+
+TEST_F(AudioLogTest, AWriteBeyondTheFileSizeLimitStopsTheRecordingWithAWholeFile) {
+    // As the program starts: the limit's signal would end it. Making a logger ignores it.
+    std::signal(SIGXFSZ, SIG_DFL);
+    const WatchedLog another{"Rx2_AudioRecorder", "Rx2"};
+    ASSERT_NO_FATAL_FAILURE(RecordFire());
+    Ticks(3);
+    const auto size = static_cast<rlim_t>(std::filesystem::file_size(hb::win::NativePath(path)));
+    // Room for part of the next buffer only, as on a disk that fills up.
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit saved = limit;
+    limit.rlim_cur = size + 1000;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    log.updates.clear();
+    Ticks(3);
+    const dal police = ChannelRecord("Police", 460'125'000);
+    log.ProcessRequest(2, &police, 0);
+    setrlimit(RLIMIT_FSIZE, &saved);
+
+    EXPECT_EQ(log.m_stopReason, CAudioLog::kStopWriteFailed);
+    EXPECT_EQ(log.m_file.m_writeError, EFBIG);
+    EXPECT_EQ(log.m_openSegment, nullptr);
+    EXPECT_EQ(std::ranges::count(log.updates, std::string("info Fire")), 1) << "said at once";
+    EXPECT_EQ(std::filesystem::file_size(hb::win::NativePath(path)), size)
+        << "the part of a buffer written is taken back";
+    const auto segments = ReadRecordingFile(path);
+    ASSERT_EQ(segments.size(), 1u) << "no segment while stopped";
+    EXPECT_EQ(segments[0].offset + wlseg::kSize + segments[0].header.get(wlseg::kPayloadLength),
+              size);
+
+    // Starting again records once there is room.
+    log.SetMode(CAudioLog::kModeRecord);
+    log.ProcessRequest(2, &police, 0);
+    Ticks(2);
+    EXPECT_EQ(log.m_stopReason, 0);
+    EXPECT_EQ(ReadRecordingFile(path).size(), 2u);
+}
+
+TEST_F(AudioLogTest, AVanishedInputEndsItsSegmentWritesNoEmptyOnesAndComesBack) {
+    ASSERT_NO_FATAL_FAILURE(RecordFire());
+    Ticks(3);
+    log.updates.clear();
+    sim::Unplug(0);
+    Ticks(1);
+    EXPECT_TRUE(log.InputMissing());
+    EXPECT_EQ(log.m_openSegment, nullptr);
+    EXPECT_EQ(log.m_state, CAudioLog::kStateActive);
+    // After the audio the device still gave back, the loss is said.
+    const std::vector<std::string> said{"status 4", "status 4", "info Fire"};
+    EXPECT_FALSE(std::ranges::search(log.updates, said).empty());
+    // The scan goes on stopping on channels.
+    for (const std::uint32_t frequency : {460'125'000u, 155'010'000u, 462'550'000u}) {
+        const dal record = ChannelRecord("Ch", frequency);
+        log.ProcessRequest(2, &record, 0);
+        Ticks(5);
+    }
+    EXPECT_EQ(ReadRecordingFile(path).size(), 1u);
+    EXPECT_TRUE(log.InputMissing()) << "tried again, still gone";
+
+    sim::PlugIn(0);
+    Ticks(20);
+    EXPECT_FALSE(log.InputMissing());
+    const dal back = ChannelRecord("Back", 155'010'000);
+    log.ProcessRequest(2, &back, 0);
+    Ticks(3);
+    log.ProcessRequest(1, nullptr, 0);
+    const auto segments = ReadRecordingFile(path);
+    ASSERT_EQ(segments.size(), 2u);
+    EXPECT_GT(segments[1].header.get(wlseg::kPayloadLength), 0u);
+}
+
+TEST_F(AudioLogTest, StartingToRecordOpensAnInputThatCameBack) {
+    ASSERT_NO_FATAL_FAILURE(RecordFire());
+    sim::Unplug(0);
+    Ticks(1);
+    log.SetMode(CAudioLog::kModeOff);
+    sim::PlugIn(0);
+    log.SetMode(CAudioLog::kModeRecord);
+    EXPECT_FALSE(log.InputMissing());
+    const dal fire = ChannelRecord("Fire", 155'010'000);
+    log.ProcessRequest(2, &fire, 0);
+    Ticks(2);
+    EXPECT_GT(ReadRecordingFile(path).back().header.get(wlseg::kPayloadLength), 0u);
 }
 
 TEST_F(AudioLogTest, TheFileButtonTakesTheChosenFileAndKeepsItInTheSection) {
