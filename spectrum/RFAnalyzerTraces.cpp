@@ -401,6 +401,8 @@ void CRFAnalyzerView::ApplyColorScheme(int scheme) {
             m_plot.DataView().SetColors(0x0000FF, 0x00FF00);
             m_plot.Cursor(0).SetColor(0xFFFFFF);
         }
+        // The second pair of markers in a colour of its own, so that both pairs are seen.
+        m_plot.Cursor(1).SetColor(light ? 0xFFFF00 : 0x00FFFF);
     });
 }
 

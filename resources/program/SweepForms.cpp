@@ -98,7 +98,8 @@ DialogTemplate AnalyzerForm() {
         NumberEntry(IDC_ANALYZER_MARKER_THREE, {240, 83, 58, 12}, 6),
         NumberEntry(IDC_ANALYZER_MARKER_FOUR, {300, 83, 58, 12}, 6),
         NumberEntry(IDC_ANALYZER_SECOND_DIFFERENCE, {360, 83, 50, 12}, 6),
-        Plot(IDC_ANALYZER_PLOT, {4, 142, 472, 158}),
+        Text(IDC_SWEEP_STATUS, "", {4, 142, 472, 9}),
+        Plot(IDC_ANALYZER_PLOT, {4, 153, 472, 147}),
     };
     Append(controls, ReceiverRow());
     return Form(IDD_SPECTRUM_ANALYZER, 480, 304, WS_CHILD | DS_SETFONT, std::move(controls));
