@@ -6,7 +6,7 @@ IMPLEMENT_DYNAMIC(CLockMapGrid, CUGCtrl)
 
 namespace {
 
-constexpr int kColumnWidth = 110;
+constexpr int kColumnWidth = 104;
 
 } // namespace
 
@@ -30,9 +30,6 @@ void CLockMapGrid::Setup(std::uint32_t lower, std::uint32_t step, const std::vec
         CUGCell cell;
         cell.SetReadOnly(TRUE);
         SetCell(ColumnOf(index), RowOf(index), &cell);
-    }
-    for (long row = 0; row < GetNumberRows(); ++row) {
-        QuickSetText(-1, row, std::to_string(row * kColumns + 1).c_str());
     }
 }
 
