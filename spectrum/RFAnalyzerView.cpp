@@ -231,8 +231,8 @@ void CRFAnalyzerView::OnInitialUpdate() {
         }
         const bool markers = ProfileInt("MarkerVisible", 0) != 0;
         m_markerSwitch.SetActive(markers);
+        ShowMarkers(markers);
         for (int cursor = 0; cursor < 2; ++cursor) {
-            m_plot.Cursor(cursor).SetVisible(markers);
             for (int line = 0; line < 2; ++line) {
                 const int key = cursor * 2 + line;
                 m_plot.Cursor(cursor).SetPosition(

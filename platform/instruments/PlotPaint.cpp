@@ -194,13 +194,14 @@ void Annotations(HDC hdc, const RECT& area, const PlotState& state, HFONT font) 
             right ? RECT{x - 200, y, x, y + kTextHeight} : RECT{x, y, x + 200, y + kTextHeight};
         Text(hdc, text.text, box, (right ? DT_RIGHT : DT_LEFT) | DT_SINGLELINE, text.color, font);
     }
-    for (const PlotCursor& cursor : state.cursors) {
-        if (!cursor.visible) {
+    // The first cursor last, on top where the two stand together.
+    for (auto cursor = state.cursors.rbegin(); cursor != state.cursors.rend(); ++cursor) {
+        if (!cursor->visible) {
             continue;
         }
-        for (const double position : cursor.positions) {
+        for (const double position : cursor->positions) {
             const LONG x = area.left + static_cast<LONG>(std::lround(position * width / 100));
-            Line(hdc, {x, area.top}, {x, area.bottom}, cursor.color, 1);
+            Line(hdc, {x, area.top}, {x, area.bottom}, cursor->color, 1);
         }
     }
 }

@@ -91,7 +91,7 @@ DialogTemplate AnalyzerForm() {
         PushButton(ID_ANALYZER_RESET_AVERAGE, "Avg", {360, 20, 34, 12}),
         PushButton(ID_ANALYZER_RESET_MAXIMUM, "Max", {396, 20, 34, 12}),
         PushButton(ID_ANALYZER_RESET_MINIMUM, "Min", {432, 20, 34, 12}),
-        Caption("Markers MHz", {4, 84, 50, 9}),
+        Text(IDC_ANALYZER_MARKERS_CAPTION, "Markers MHz", {4, 84, 50, 9}),
         NumberEntry(IDC_ANALYZER_MARKER_ONE, {56, 83, 58, 12}, 6),
         NumberEntry(IDC_ANALYZER_MARKER_TWO, {116, 83, 58, 12}, 6),
         NumberEntry(IDC_ANALYZER_FIRST_DIFFERENCE, {176, 83, 50, 12}, 6),

@@ -13,11 +13,13 @@
 #include "platform/tessary/model/Radio.h"
 #include "platform/tessary/model/SweepSettings.h"
 #include "platform/win/core/Hooks.h"
+#include "platform/win/gdi/Painting.h"
 #include "resources/AnalyzerIds.h"
 #include "spectrum/ModeTables.h"
 #include "tests/app/spectrum/SweepFixture.h"
 
 #include <algorithm>
+#include <set>
 
 namespace hb::app::test {
 namespace {
@@ -237,11 +239,30 @@ TEST_F(AnalyzerViewTest, MarkersFollowTheCursorsAndZoomingToThemNeedsThemShown) 
     EXPECT_EQ(hb::win::Beeps().size(), beeps + 1);
     EXPECT_EQ(view->Settings().get(Parm::kStart), 145'000'000u);
 
+    // Their frequencies show only with the lines that mark them, each pair in its own colour.
+    const HWND first = view->GetDlgItem(IDC_ANALYZER_MARKER_ONE)->GetSafeHwnd();
+    const auto lineColours = [&] {
+        RedrawWindow(view->Plot().GetSafeHwnd(), nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        std::set<COLORREF> colours;
+        for (const auto& record : hb::win::LastPaint(view->Plot().GetSafeHwnd())) {
+            if (record.op == hb::win::DrawOp::LineTo) {
+                colours.insert(record.state.pen.color);
+            }
+        }
+        return colours;
+    };
+    EXPECT_FALSE(IsWindowVisible(first));
+    EXPECT_FALSE(lineColours().contains(0x0080FF));
     auto* markers = dynamic_cast<CiSwitchLedX*>(view->GetDlgItem(IDC_ANALYZER_MARKERS));
     ASSERT_NE(markers, nullptr);
     ASSERT_TRUE(hb::instruments::UserSetActive(markers->GetSafeHwnd(), true));
     EXPECT_TRUE(view->Plot().Cursor(0).Visible());
     EXPECT_EQ(Key(view, "MarkerVisible"), 1);
+    EXPECT_TRUE(IsWindowVisible(first));
+    view->Plot().Cursor(1).SetPosition(0, 40);
+    view->Plot().Cursor(1).SetPosition(1, 60);
+    EXPECT_TRUE(lineColours().contains(0x0080FF));
+    EXPECT_TRUE(lineColours().contains(0xFFFF00));
     // A cursor line dragged: the markers are read again from the cursors.
     const HWND plot = view->Plot().GetSafeHwnd();
     const long at = view->Plot().DataView().PercentToPixelX(75);
