@@ -9,6 +9,7 @@
 #include "platform/afx/CDocument.h"
 #include "platform/afx/CFrameWnd.h"
 #include "platform/afx/CMultiDocTemplate.h"
+#include "platform/afx/res/AfxIds.h"
 #include "platform/afx/res/ResourceLoading.h"
 #include "platform/tessary/audio/AudioLog.h"
 #include "platform/win/core/Hooks.h"
@@ -40,6 +41,8 @@ bool IsUserInput(UINT message) {
 // What the analyzer and the band scope commands differ in.
 struct CHalbridgeApp::SweepOpener {
     LPCSTR title;
+    // The radio window's button that opens the display.
+    LPCSTR button;
     UINT opener;
     LPCSTR extension;
     LPCSTR fileEntry;
@@ -102,6 +105,17 @@ void CHalbridgeApp::OpenSweepWindow(const SweepOpener& opener) {
     }
     if (rig->IsOpen()) {
         MessageBeep(MB_ICONASTERISK);
+        // The radio is busy in its own window, which opens the display for it. The pane takes
+        // its idle text first and then ours straight into the bar, so that ours stays until the
+        // next prompt rather than the next idle.
+        auto* frame = DYNAMIC_DOWNCAST(CFrameWnd, m_pMainWnd);
+        if (CWnd* bar = frame ? frame->GetMessageBar() : nullptr) {
+            frame->SetMessageText(AFX_IDS_IDLEMESSAGE);
+            CString text;
+            text.Format("%s is open in its radio window: its \"%s\" button opens the %s.",
+                        rig->GetNameString().GetString(), opener.button, opener.button);
+            bar->SetWindowText(text);
+        }
         return;
     }
     rig->m_opener = opener.opener;
@@ -124,13 +138,13 @@ void CHalbridgeApp::OpenSweepWindow(const SweepOpener& opener) {
 
 void CHalbridgeApp::OnSpectrumAnalyzer() {
     Trace(kSource, __LINE__);
-    OpenSweepWindow({"Spectrum Analysis", IDR_SPECTRUM_ANALYZER, ".swa", "SpectrumAnalyzerFile",
-                     &CHalbridgeApp::m_analyzerTemplate});
+    OpenSweepWindow({"Spectrum Analysis", "Spectrum Analyzer", IDR_SPECTRUM_ANALYZER, ".swa",
+                     "SpectrumAnalyzerFile", &CHalbridgeApp::m_analyzerTemplate});
 }
 
 void CHalbridgeApp::OnBandScope() {
     Trace(kSource, __LINE__);
-    OpenSweepWindow({"Band Scope", IDR_BAND_SCOPE, ".swv", "BandScopeFile",
+    OpenSweepWindow({"Band Scope", "Band Scope", IDR_BAND_SCOPE, ".swv", "BandScopeFile",
                      &CHalbridgeApp::m_bandScopeTemplate});
 }
 

@@ -130,7 +130,9 @@ void CRangeView::OnLockOutMap() {
         return;
     }
     if (!doc->IsShared()) {
-        CLockMapEdit(doc->GetRange(), doc->GetRadio(), doc, this).DoModal();
+        if (CLockMapEdit(doc->GetRange(), doc->GetRadio(), doc, this).DoModal() == IDOK) {
+            m_grid.SetupGrid();
+        }
         return;
     }
     // A range of a scan list is edited in its running radio's window, when that is open.

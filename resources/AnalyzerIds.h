@@ -41,6 +41,8 @@ inline constexpr UINT IDC_ANALYZER_MODE_CAPTION = 27933;
 inline constexpr UINT IDC_ANALYZER_LIST_A_CAPTION = 27931;
 inline constexpr UINT IDC_ANALYZER_LIST_B_CAPTION = 27940;
 inline constexpr UINT IDC_ANALYZER_LIST_C_CAPTION = 27936;
+// Shown and hidden with the markers.
+inline constexpr UINT IDC_ANALYZER_MARKERS_CAPTION = 28290;
 // Buttons of the form that the analyzer hides at set-up.
 inline constexpr UINT ID_ANALYZER_LOG = 27021;
 inline constexpr UINT ID_ANALYZER_OPTIONS = 27232;

@@ -236,6 +236,8 @@ inline constexpr UINT IDC_SWEEP_FREQUENCY = 27510;
 inline constexpr UINT IDC_SWEEP_LEVEL = 27533;
 inline constexpr UINT IDC_SWEEP_PEAK_PANEL = 28286;
 inline constexpr UINT IDC_SWEEP_RIG_NAME = 27587;
+// Why a sweep cannot run.
+inline constexpr UINT IDC_SWEEP_STATUS = 28289;
 // The audio rack bar and the controls only it has.
 inline constexpr UINT IDD_AUDIO_RACK = 27460;
 inline constexpr UINT IDC_AUDIO_FILE_CHOICE = 27461;

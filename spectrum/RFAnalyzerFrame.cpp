@@ -2,8 +2,16 @@
 
 #include "app/rig/Rig.h"
 #include "audio/AudioRack.h"
+#include "platform/afx/CCreateContext.h"
+#include "platform/afx/res/DialogTemplate.h"
+#include "platform/afx/res/TemplateLookup.h"
 #include "platform/records/PrivateMessages.h"
+#include "platform/win/core/SystemInfo.h"
+#include "resources/ResourceIds.h"
+#include "spectrum/RFBandScopeView.h"
 #include "spectrum/SweepView.h"
+
+#include <algorithm>
 
 IMPLEMENT_DYNCREATE(CRFAnalyzerFrame, CMDIChildFrame)
 
@@ -20,6 +28,33 @@ constexpr DWORD kDockAnySide = 0xF000;
 
 CRFAnalyzerFrame::~CRFAnalyzerFrame() {
     delete m_rack;
+}
+
+BOOL CRFAnalyzerFrame::PreCreateWindow(CREATESTRUCT& cs) {
+    const auto* context = static_cast<const CCreateContext*>(cs.lpCreateParams);
+    const bool scope = context != nullptr && context->m_pNewViewClass != nullptr &&
+                       context->m_pNewViewClass->IsDerivedFrom(RUNTIME_CLASS(CRFBandScopeView));
+    // The band scope docks the radio's recorder above its form.
+    SIZE needed{};
+    for (const UINT form : {scope ? IDD_BAND_SCOPE : IDD_SPECTRUM_ANALYZER, scope ? kRackId : 0}) {
+        if (const hb::afx::DialogTemplate* found = hb::afx::FindDialogTemplate(form)) {
+            const RECT size = hb::afx::DluToPixels({0, 0, found->cx, found->cy});
+            needed.cx = std::max<LONG>(needed.cx, size.right);
+            needed.cy += size.bottom;
+        }
+    }
+    RECT room{};
+    if (needed.cy != 0 && cs.hwndParent != HWND{} && ::GetClientRect(cs.hwndParent, &room) &&
+        room.right > 0 && room.bottom > 0) {
+        const int width = needed.cx + 2 * GetSystemMetrics(SM_CXFRAME);
+        const int height =
+            needed.cy + GetSystemMetrics(SM_CYCAPTION) + 2 * GetSystemMetrics(SM_CYFRAME);
+        cs.cx = std::min<int>(std::max(cs.cx, width), room.right);
+        cs.cy = std::min<int>(std::max(cs.cy, height), room.bottom);
+        cs.x = std::clamp<int>(cs.x, 0, room.right - cs.cx);
+        cs.y = std::clamp<int>(cs.y, 0, room.bottom - cs.cy);
+    }
+    return CMDIChildFrame::PreCreateWindow(cs);
 }
 
 BOOL CRFAnalyzerFrame::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) {

@@ -26,6 +26,8 @@ public:
     std::uint8_t m_restart = 0;
 
 protected:
+    // Large enough for the whole of its view's form, as far as the main window has room.
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
     // The rig's stop and start reach the relays before the view, which handles the same ids.
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;

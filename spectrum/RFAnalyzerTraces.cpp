@@ -401,6 +401,8 @@ void CRFAnalyzerView::ApplyColorScheme(int scheme) {
             m_plot.DataView().SetColors(0x0000FF, 0x00FF00);
             m_plot.Cursor(0).SetColor(0xFFFFFF);
         }
+        // The second pair of markers in a colour of its own, so that both pairs are seen.
+        m_plot.Cursor(1).SetColor(light ? 0xFFFF00 : 0x00FFFF);
     });
 }
 
@@ -411,10 +413,22 @@ void CRFAnalyzerView::OnBandSnap() {
 void CRFAnalyzerView::OnMarkers() {
     const bool shown = m_markerSwitch.GetActive() != 0;
     WriteProfile("MarkerVisible", shown ? 1 : 0);
-    Guarded([&] {
-        m_plot.Cursor(0).SetVisible(shown);
-        m_plot.Cursor(1).SetVisible(shown);
-    });
+    Guarded([&] { ShowMarkers(shown); });
+}
+
+void CRFAnalyzerView::ShowMarkers(bool shown) {
+    m_plot.Cursor(0).SetVisible(shown);
+    m_plot.Cursor(1).SetVisible(shown);
+    // Their frequencies only beside the lines that mark them.
+    for (CiAnalogOutputX& display : m_markerDisplays) {
+        display.ShowWindow(shown ? SW_SHOW : SW_HIDE);
+    }
+    for (CiAnalogOutputX& display : m_differenceDisplays) {
+        display.ShowWindow(shown ? SW_SHOW : SW_HIDE);
+    }
+    if (CWnd* caption = GetDlgItem(static_cast<int>(IDC_ANALYZER_MARKERS_CAPTION))) {
+        caption->ShowWindow(shown ? SW_SHOW : SW_HIDE);
+    }
 }
 
 void CRFAnalyzerView::ShowTrace(Trace trace, bool shown) {

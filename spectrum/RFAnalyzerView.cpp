@@ -231,8 +231,8 @@ void CRFAnalyzerView::OnInitialUpdate() {
         }
         const bool markers = ProfileInt("MarkerVisible", 0) != 0;
         m_markerSwitch.SetActive(markers);
+        ShowMarkers(markers);
         for (int cursor = 0; cursor < 2; ++cursor) {
-            m_plot.Cursor(cursor).SetVisible(markers);
             for (int line = 0; line < 2; ++line) {
                 const int key = cursor * 2 + line;
                 m_plot.Cursor(cursor).SetPosition(
@@ -311,6 +311,10 @@ void CRFAnalyzerView::PrepareSweep() {
         step = kZeroStepFallback;
     }
     settings.set(Parm::kStep, step);
+    if (!TakeStepCount(start, end, step)) {
+        return;
+    }
+    AcceptSettings();
     m_stepCount = (end - start) / step + ((end - start) % step != 0 ? 1 : 0);
     for (auto& trace : m_traces) {
         trace.assign(m_stepCount, 0);
@@ -390,6 +394,7 @@ void CRFAnalyzerView::SetupFrequencyAxis() {
         m_plot.XAxis().SetMin(start * 1e-6);
         m_plot.XAxis().SetSpan((std::int64_t{end} - start) * 1e-6);
         m_plot.XAxis().SetDecimals(Decimals(end) - 2);
+        m_plot.XAxis().SetUnit(kFrequencyUnit);
     });
 }
 
@@ -397,5 +402,6 @@ void CRFAnalyzerView::SetupLevelAxis() {
     Guarded([&] {
         m_plot.YAxis().SetMin(m_floor);
         m_plot.YAxis().SetSpan(m_ceiling - m_floor);
+        m_plot.YAxis().SetUnit(kLevelUnit);
     });
 }

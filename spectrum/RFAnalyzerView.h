@@ -113,6 +113,8 @@ private:
     void RestartCycle();
     void SetRange(std::int64_t start, std::int64_t end);
     void RecomputeMarkers();
+    // The two cursors and the marker displays, shown or hidden together.
+    void ShowMarkers(bool shown);
     void ShowTrace(Trace trace, bool shown);
     void TraceSwitched(Trace trace);
     void CopySignalTo(Trace trace);

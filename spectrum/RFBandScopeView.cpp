@@ -108,6 +108,10 @@ void CRFBandScopeView::SetupPlot() {
         step = kZeroStepFallback;
     }
     settings.set(Parm::kStep, step);
+    if (!TakeStepCount(start, end, step)) {
+        return;
+    }
+    AcceptSettings();
     m_traces->Setup();
     m_stepCount = m_traces->StepCount();
     SetupFrequencyAxis();
@@ -123,11 +127,13 @@ void CRFBandScopeView::SetupFrequencyAxis() {
     m_plot.XAxis().SetMin(start * 1e-6 - settings.get(Parm::kStep) * 2.5e-7);
     m_plot.XAxis().SetSpan((std::int64_t{end} - start) * 1e-6);
     m_plot.XAxis().SetDecimals(Decimals(end) - 2);
+    m_plot.XAxis().SetUnit(kFrequencyUnit);
 }
 
 void CRFBandScopeView::SetupLevelAxis() {
     m_plot.YAxis().SetMin(m_traces->Floor());
     m_plot.YAxis().SetSpan(m_traces->Ceiling() - m_traces->Floor());
+    m_plot.YAxis().SetUnit(kLevelUnit);
 }
 
 void CRFBandScopeView::RedrawTraces() {
@@ -155,10 +161,13 @@ void CRFBandScopeView::OnRadioReopened() {
 }
 
 void CRFBandScopeView::OnStart() {
-    if (m_ready == 0 || m_paused == 0 || m_rig == nullptr || !ClaimForStart("RFBandScope")) {
+    if (m_ready == 0 || m_paused == 0 || m_rig == nullptr || IsRefused() ||
+        !ClaimForStart("RFBandScope")) {
         return;
     }
-    StartFromResume();
+    if (!StartFromResume()) {
+        return;
+    }
     m_holdTime = 0;
     m_paused = 0;
     const std::uint32_t on = 1;

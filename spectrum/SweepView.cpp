@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstring>
 
 IMPLEMENT_DYNAMIC(CSweepView, CEnhancedFormView)
@@ -236,7 +237,7 @@ bool CSweepView::ClaimForStart(const char* source) {
     return true;
 }
 
-void CSweepView::StartFromResume() {
+bool CSweepView::StartFromResume() {
     Parm& settings = Settings();
     m_block.clear();
     settings.set(Parm::Sweep::kSetup108, 0xFF);
@@ -245,17 +246,79 @@ void CSweepView::StartFromResume() {
     settings.set(Parm::kFrequency, inside ? resume : settings.get(Parm::kStart));
     const std::uint8_t volume = settings.get(Parm::kVolume);
     settings.set(Parm::kVolume, 0);
-    m_rig->StartSweep(&settings);
+    const std::uint16_t status = m_rig->StartSweep(&settings);
     settings.set(Parm::kVolume, volume);
+    if (!hb::records::IsFailureStatus(status)) {
+        ShowStatus("");
+        return true;
+    }
+    MessageBeep(MB_ICONASTERISK);
+    char text[160];
+    if (status == hb::records::kStatusNotSupported) {
+        std::snprintf(text, sizeof text, "The radio cannot sweep: it refused the start (%04X).",
+                      status);
+    } else {
+        std::snprintf(text, sizeof text,
+                      "The radio refused to sweep %.6f to %.6f MHz in %.3f kHz steps (%04X).",
+                      settings.get(Parm::kStart) * 1e-6, settings.get(Parm::kEnd) * 1e-6,
+                      settings.get(Parm::kStep) * 1e-3, status);
+    }
+    ShowStatus(text);
+    return false;
+}
+
+void CSweepView::ShowStatus(const std::string& text) {
+    if (CWnd* status = GetDlgItem(IDC_SWEEP_STATUS)) {
+        status->SetWindowText(text.c_str());
+    }
+}
+
+CString CSweepView::StatusText() const {
+    CString text;
+    if (CWnd* status = GetDlgItem(IDC_SWEEP_STATUS)) {
+        status->GetWindowText(text);
+    }
+    return text;
+}
+
+void CSweepView::RefuseSettings(const std::string& reason) {
+    MessageBeep(MB_ICONASTERISK);
+    if (m_paused == 0) {
+        OnPause();
+    }
+    m_refusal = reason;
+    ShowStatus(reason);
+}
+
+bool CSweepView::TakeStepCount(std::uint32_t start, std::uint32_t end, std::uint32_t step) {
+    const std::uint64_t steps = step == 0 ? 1 : (std::uint64_t{end} - start + step - 1) / step;
+    if (steps <= kMaxSteps) {
+        return true;
+    }
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "%.6f to %.6f MHz in %.3f kHz steps is %llu steps; a sweep takes at most %llu.",
+                  start * 1e-6, end * 1e-6, step * 1e-3, static_cast<unsigned long long>(steps),
+                  static_cast<unsigned long long>(kMaxSteps));
+    RefuseSettings(text);
+    return false;
+}
+
+void CSweepView::AcceptSettings() {
+    m_refusal.clear();
+    ShowStatus("");
 }
 
 void CSweepView::OnStart() {
-    if (m_ready == 0 || m_paused == 0 || m_rig == nullptr || !ClaimForStart("RFAnalyzer")) {
+    if (m_ready == 0 || m_paused == 0 || m_rig == nullptr || IsRefused() ||
+        !ClaimForStart("RFAnalyzer")) {
         return;
     }
     const Radio* radio = m_rig->m_radio;
     Settings().set(Parm::kSquelch, radio->SquelchToDevice(radio->controls().squelch.min));
-    StartFromResume();
+    if (!StartFromResume()) {
+        return;
+    }
     ShowRunState(true);
     m_paused = 0;
     const std::uint32_t silent = 0;
@@ -376,8 +439,8 @@ LRESULT CSweepView::OnSpanBlock(WPARAM, LPARAM) {
                     frequency += step;
                     time += static_cast<std::uint64_t>(perStep);
                 }
-                const int floor = m_rig->m_radio != nullptr ? m_rig->m_radio->meterFloor() : 0;
-                ShowPeak(peakFrequency * 1e-6, floor + peak);
+                // In the plot's own unit, as the traces show the same byte.
+                ShowPeak(peakFrequency * 1e-6, ConvertLevel(peak, SpanPoint::kLevelKindByte));
             }
         }
     }

@@ -31,6 +31,12 @@ public:
     static constexpr UINT kCommandStart = 27038;
     static constexpr std::uint32_t kNoStepRange = 100'000; // Hz above the first band
     static constexpr std::uint32_t kNoStepStep = 10'000;
+    // More steps than this are refused: their traces would take hundreds of megabytes and the
+    // engine seconds to set up before the first reading.
+    static constexpr std::uint64_t kMaxSteps = 1'000'000;
+    // The units of the plots' axes.
+    static constexpr const char* kFrequencyUnit = "MHz";
+    static constexpr const char* kLevelUnit = "dBm";
 
     // The openers that seed around the VFO and by band; the profile key of the document's path.
     struct Kind {
@@ -60,6 +66,8 @@ public:
     bool IsPaused() const { return m_paused != 0; }
     bool IsReady() const { return m_ready != 0; }
     bool IsSeeded() const { return m_seeded != 0; }
+    // What the view says of its sweep: why it cannot run, or nothing.
+    CString StatusText() const;
     std::uint32_t StepCount() const { return m_stepCount; }
     const std::vector<std::uint8_t>& BlockBuffer() const { return m_block; }
 
@@ -80,8 +88,18 @@ protected:
     // as from `source`) and the radio's selectors refilled; false when the start ends there.
     bool ClaimForStart(const char* source);
     // The sweep started from the resume frequency, or from the start outside the range, with the
-    // receiver silent while the engine sets it up.
-    void StartFromResume();
+    // receiver silent while the engine sets it up. False when the radio refused it: the view
+    // beeps, stays paused and says why in its status text.
+    bool StartFromResume();
+    // Settings that cannot be swept: a beep, the sweep paused, the reason in the status text;
+    // starts are refused until the settings are prepared again.
+    void RefuseSettings(const std::string& reason);
+    // False, refusing the settings, when the range at the step has more than kMaxSteps steps.
+    bool TakeStepCount(std::uint32_t start, std::uint32_t end, std::uint32_t step);
+    // The settings prepared again: they may be swept, and the status text is cleared.
+    void AcceptSettings();
+    bool IsRefused() const { return !m_refusal.empty(); }
+    void ShowStatus(const std::string& text);
     // The pause's break of the sweep; a beep and false without the rig open for the frame.
     bool BreakForPause();
 
@@ -89,8 +107,8 @@ protected:
     // none) gone.
     void FillSelector(CiModeComboBoxX& selector, UINT caption,
                       const std::vector<std::string>& items);
-    // The settings' range, put in order; false, with a beep and the sweep paused, when the radio
-    // cannot sweep one of its ends.
+    // The settings' range, put in order; false, the settings refused, when the radio cannot
+    // sweep one of its ends.
     bool TakeSweepRange(std::uint32_t& start, std::uint32_t& end);
     // The settings' bandwidth, filter and mode made a row of the radio's bandwidth table: the same
     // row, else the row of that bandwidth and filter, else the middle row, which also stands for
@@ -125,6 +143,8 @@ protected:
     std::uint8_t m_mode = 0;
     std::uint32_t m_stepCount = 0;
     std::vector<std::uint8_t> m_block;
+    // Why the settings cannot be swept; empty when they can.
+    std::string m_refusal;
 
     CiLedRectangleX m_runLamp;
     CiSevenSegmentAnalogX m_frequencyDisplay;

@@ -8,6 +8,7 @@
 #include "spectrum/SweepView.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 
 using hb::records::Parm;
@@ -18,8 +19,10 @@ bool CSweepView::TakeSweepRange(std::uint32_t& start, std::uint32_t& end) {
     start = settings.get(Parm::kStart);
     end = settings.get(Parm::kEnd);
     if (radio.CheckSweepFrequency(start) != 0 || radio.CheckSweepFrequency(end) != 0) {
-        MessageBeep(MB_ICONASTERISK);
-        OnPause();
+        char reason[120];
+        std::snprintf(reason, sizeof reason, "The radio cannot sweep %.6f to %.6f MHz.",
+                      start * 1e-6, end * 1e-6);
+        RefuseSettings(reason);
         return false;
     }
     if (end <= start) {

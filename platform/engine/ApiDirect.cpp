@@ -1,5 +1,6 @@
 // Functions the program calls directly: product set-up, time, alarms, numbered messages, delay.
 
+#include "platform/engine/AlarmWindow.h"
 #include "platform/engine/EngineApi.h"
 #include "platform/engine/EngineCodes.h"
 #include "platform/engine/EngineTone.h"
@@ -102,10 +103,8 @@ std::uint16_t scan_alarm(std::uint32_t index, const char* title, const char* cap
     auto& sim = SimState::Get();
     if (sim.journalOn) {
         sim.alarms.push_back({index, Text(title), Text(caption), Text(text), Text(detail)});
-    } else {
-        std::cerr << "halbridge: alarm " << index << ": " << Text(title) << " - " << Text(caption)
-                  << std::endl;
     }
+    CAlarmWindow::Raise({Text(title), Text(caption), Text(text), Text(detail)});
     return call.Done(0);
 }
 

@@ -188,6 +188,11 @@ void PlotAxisX::SetDecimals(int decimals) {
     Changed();
 }
 
+void PlotAxisX::SetUnit(const std::string& unit) {
+    Get().unit = unit;
+    Changed();
+}
+
 double PlotDataViewX::PixelToPercentX(long x) const {
     const RECT area = detail::PlotArea(m_plot, State());
     return (x - area.left) * 100.0 / (area.right - area.left);

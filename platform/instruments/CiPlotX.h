@@ -93,6 +93,8 @@ public:
     double Span() const;
     void SetColors(COLORREF line, COLORREF labels);
     void SetDecimals(int decimals);
+    // Shown with the axis's labels: after the last value of the x axis, below the y axis's.
+    void SetUnit(const std::string& unit);
 
 private:
     detail::PlotAxis& Get() const;

@@ -18,6 +18,7 @@ namespace {
 constexpr int kDivisions = 10;
 constexpr int kTextHeight = 13;
 constexpr int kPointHalf = 2;
+constexpr int kLabelHalfWidth = 40;
 constexpr const char* kFace = "MS Sans Serif";
 
 struct Mapping {
@@ -43,25 +44,99 @@ std::string Label(double value, int decimals) {
     return text;
 }
 
-void Grid(HDC hdc, const RECT& area, const PlotState& state, HFONT font) {
-    const int width = area.right - area.left;
-    const int height = area.bottom - area.top;
-    for (int i = 0; i <= kDivisions; ++i) {
-        const LONG x = area.left + width * i / kDivisions;
-        const LONG y = area.bottom - height * i / kDivisions;
-        Line(hdc, {x, area.top}, {x, area.bottom}, state.gridColor, 1);
-        Line(hdc, {area.left, y}, {area.right, y}, state.gridColor, 1);
-        if (i % 2 == 0) {
-            const double xValue = state.xAxis.min + state.xAxis.span * i / kDivisions;
-            Text(hdc, Label(xValue, state.xAxis.decimals),
-                 {x - 40, area.bottom + 3, x + 40, area.bottom + 3 + kTextHeight},
-                 DT_CENTER | DT_SINGLELINE, state.xAxis.labelColor, font);
-            const double yValue = state.yAxis.min + state.yAxis.span * i / kDivisions;
-            Text(hdc, Label(yValue, state.yAxis.decimals),
-                 {0, y - kTextHeight / 2, area.left - 4, y + kTextHeight / 2 + 1},
-                 DT_RIGHT | DT_SINGLELINE, state.yAxis.labelColor, font);
+// The step of the level grid: 1, 2 or 5 times a power of ten, the smallest that divides the
+// span into no more than kDivisions parts, so that the lines fall on round levels.
+double LevelStep(double span) {
+    if (!(span > 0)) {
+        return 1;
+    }
+    const double rough = span / kDivisions;
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    for (const double factor : {1.0, 2.0, 5.0}) {
+        if (factor * power >= rough * (1 - 1e-9)) {
+            return factor * power;
         }
     }
+    return 10 * power;
+}
+
+// Enough decimals for the step's own digits, never fewer than the axis asks for.
+int StepDecimals(double step, int decimals) {
+    int needed = 0;
+    while (needed < 9 && std::abs(step * std::pow(10.0, needed) -
+                                  std::round(step * std::pow(10.0, needed))) > 1e-6) {
+        ++needed;
+    }
+    return std::max(needed, decimals);
+}
+
+void FrequencyGrid(HDC hdc, const RECT& area, const PlotState& state, HFONT font) {
+    const int width = area.right - area.left;
+    for (int i = 0; i <= kDivisions; ++i) {
+        const LONG x = area.left + width * i / kDivisions;
+        Line(hdc, {x, area.top}, {x, area.bottom}, state.gridColor, 1);
+        if (i % 2 != 0) {
+            continue;
+        }
+        const double value = state.xAxis.min + state.xAxis.span * i / kDivisions;
+        std::string text = Label(value, state.xAxis.decimals);
+        // The end labels stand inside the data area's width, so that neither is cut off; the
+        // last carries the unit.
+        RECT box{x - kLabelHalfWidth, area.bottom + 3, x + kLabelHalfWidth,
+                 area.bottom + 3 + kTextHeight};
+        UINT align = DT_CENTER;
+        if (i == 0) {
+            box = {x, box.top, x + 2 * kLabelHalfWidth, box.bottom};
+            align = DT_LEFT;
+        } else if (i == kDivisions) {
+            if (!state.xAxis.unit.empty()) {
+                text += " " + state.xAxis.unit;
+            }
+            box = {x - 3 * kLabelHalfWidth, box.top, x, box.bottom};
+            align = DT_RIGHT;
+        }
+        Text(hdc, text, box, align | DT_SINGLELINE, state.xAxis.labelColor, font);
+    }
+}
+
+void LevelGrid(HDC hdc, const RECT& area, const PlotState& state, HFONT font) {
+    const PlotAxis& axis = state.yAxis;
+    const double step = LevelStep(axis.span);
+    const int decimals = StepDecimals(step, axis.decimals);
+    const double top = axis.min + std::max(axis.span, 0.0);
+    const double height = area.bottom - area.top;
+    const double pixelsPerStep = axis.span > 0 ? step / axis.span * height : height;
+    // Every line, and as many labels as stand apart.
+    const int labelEvery =
+        pixelsPerStep >= 1
+            ? std::max(1, static_cast<int>(std::ceil((kTextHeight + 2) / pixelsPerStep)))
+            : kDivisions;
+    const double first = std::ceil(axis.min / step - 1e-9);
+    for (int n = 0;; ++n) {
+        const double value = (first + n) * step;
+        if (value > top + step * 1e-9) {
+            break;
+        }
+        const double at = axis.span > 0 ? (value - axis.min) / axis.span * height : 0;
+        const LONG y = area.bottom - static_cast<LONG>(std::lround(at));
+        Line(hdc, {area.left, y}, {area.right, y}, state.gridColor, 1);
+        if (static_cast<long long>(first + n) % labelEvery == 0) {
+            Text(hdc, Label(value, decimals),
+                 {0, y - kTextHeight / 2, area.left - 4, y + kTextHeight / 2 + 1},
+                 DT_RIGHT | DT_SINGLELINE, axis.labelColor, font);
+        }
+    }
+    if (!axis.unit.empty()) {
+        Text(hdc, axis.unit,
+             {0, area.bottom + kTextHeight / 2 + 2, area.left - 4,
+              area.bottom + kTextHeight / 2 + 2 + kTextHeight},
+             DT_RIGHT | DT_SINGLELINE, axis.labelColor, font);
+    }
+}
+
+void Grid(HDC hdc, const RECT& area, const PlotState& state, HFONT font) {
+    FrequencyGrid(hdc, area, state, font);
+    LevelGrid(hdc, area, state, font);
     Line(hdc, {area.left, area.bottom}, {area.right, area.bottom}, state.xAxis.color, 1);
     Line(hdc, {area.left, area.top}, {area.left, area.bottom}, state.yAxis.color, 1);
 }
@@ -119,13 +194,14 @@ void Annotations(HDC hdc, const RECT& area, const PlotState& state, HFONT font) 
             right ? RECT{x - 200, y, x, y + kTextHeight} : RECT{x, y, x + 200, y + kTextHeight};
         Text(hdc, text.text, box, (right ? DT_RIGHT : DT_LEFT) | DT_SINGLELINE, text.color, font);
     }
-    for (const PlotCursor& cursor : state.cursors) {
-        if (!cursor.visible) {
+    // The first cursor last, on top where the two stand together.
+    for (auto cursor = state.cursors.rbegin(); cursor != state.cursors.rend(); ++cursor) {
+        if (!cursor->visible) {
             continue;
         }
-        for (const double position : cursor.positions) {
+        for (const double position : cursor->positions) {
             const LONG x = area.left + static_cast<LONG>(std::lround(position * width / 100));
-            Line(hdc, {x, area.top}, {x, area.bottom}, cursor.color, 1);
+            Line(hdc, {x, area.top}, {x, area.bottom}, cursor->color, 1);
         }
     }
 }

@@ -28,6 +28,7 @@ struct PlotAxis {
     COLORREF color = 0xFFFFFF;
     COLORREF labelColor = 0xFFFFFF;
     int decimals = 0;
+    std::string unit;
 };
 
 struct PlotCursor {

@@ -91,14 +91,15 @@ DialogTemplate AnalyzerForm() {
         PushButton(ID_ANALYZER_RESET_AVERAGE, "Avg", {360, 20, 34, 12}),
         PushButton(ID_ANALYZER_RESET_MAXIMUM, "Max", {396, 20, 34, 12}),
         PushButton(ID_ANALYZER_RESET_MINIMUM, "Min", {432, 20, 34, 12}),
-        Caption("Markers MHz", {4, 84, 50, 9}),
+        Text(IDC_ANALYZER_MARKERS_CAPTION, "Markers MHz", {4, 84, 50, 9}),
         NumberEntry(IDC_ANALYZER_MARKER_ONE, {56, 83, 58, 12}, 6),
         NumberEntry(IDC_ANALYZER_MARKER_TWO, {116, 83, 58, 12}, 6),
         NumberEntry(IDC_ANALYZER_FIRST_DIFFERENCE, {176, 83, 50, 12}, 6),
         NumberEntry(IDC_ANALYZER_MARKER_THREE, {240, 83, 58, 12}, 6),
         NumberEntry(IDC_ANALYZER_MARKER_FOUR, {300, 83, 58, 12}, 6),
         NumberEntry(IDC_ANALYZER_SECOND_DIFFERENCE, {360, 83, 50, 12}, 6),
-        Plot(IDC_ANALYZER_PLOT, {4, 142, 472, 158}),
+        Text(IDC_SWEEP_STATUS, "", {4, 142, 472, 9}),
+        Plot(IDC_ANALYZER_PLOT, {4, 153, 472, 147}),
     };
     Append(controls, ReceiverRow());
     return Form(IDD_SPECTRUM_ANALYZER, 480, 304, WS_CHILD | DS_SETFONT, std::move(controls));

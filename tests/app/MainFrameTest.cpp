@@ -16,6 +16,7 @@
 #include "platform/toolkit/CXTPToolBar.h"
 #include "platform/win/core/Clock.h"
 #include "platform/win/core/Timers.h"
+#include "platform/win/gdi/Painting.h"
 #include "platform/win/sys/Shell.h"
 #include "resources/ResourceIds.h"
 #include "tests/app/CommandState.h"
@@ -24,6 +25,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <tuple>
 
 namespace hb::app::test {
 namespace {
@@ -318,6 +320,33 @@ TEST_F(MainFrameTest, EachToolWindowOpensAndClosesAndItsOwnCloseEmptiesTheSlot) 
         (Frame().*slot)->SendMessage(WM_CLOSE);
         Pump();
         EXPECT_EQ(Frame().*slot, nullptr) << id;
+    }
+}
+
+TEST_F(MainFrameTest, TheManagersAndTheWebGrabberSayInALineWhatTheyWouldHold) {
+    UseResourceLibrary();
+    ASSERT_EQ(Start(), std::nullopt);
+    const std::tuple<UINT, CGenericFrame * CMainFrame::*, std::string> tools[] = {
+        {ID_TOOLS_PROGRAMMING_MANAGER, &CMainFrame::m_pProgrammingManager, "programming runs"},
+        {ID_TOOLS_SCANNER_MANAGER, &CMainFrame::m_pScannerManager, "programming files"},
+        {ID_TOOLS_WEB_GRABBER, &CMainFrame::m_pWebGrabber, "web pages"},
+    };
+    for (const auto& [id, slot, holds] : tools) {
+        Command(id);
+        ASSERT_NE(Frame().*slot, nullptr) << id;
+        CView* view = (Frame().*slot)->GetActiveView();
+        ASSERT_NE(view, nullptr) << id;
+        RedrawWindow(view->m_hWnd, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        std::vector<std::string> lines;
+        for (const auto& record : hb::win::LastPaint(view->m_hWnd)) {
+            if (record.op == hb::win::DrawOp::DrawText) {
+                lines.push_back(record.text);
+            }
+        }
+        ASSERT_EQ(lines.size(), 1u) << id;
+        EXPECT_NE(lines[0].find(holds), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find("this version has none"), std::string::npos) << lines[0];
+        Command(id);
     }
 }
 

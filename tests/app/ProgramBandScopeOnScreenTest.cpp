@@ -22,17 +22,17 @@ protected:
     // Within the band scope once the recorder is docked: its band and Mark buttons, and the
     // data area of its plot.
     static constexpr int kBandX = 368;
-    static constexpr int kMarkX = 589;
+    static constexpr int kMarkX = 559;
     static constexpr int kButtonsY = 255;
-    static constexpr int kColoursX = 700;
-    static constexpr int kColoursY = 365;
+    static constexpr int kColoursX = 709;
+    static constexpr int kColoursY = 258;
     // A point of the plot's margin, in the background colour.
     static constexpr int kPlotMarginX = 40;
-    static constexpr int kPlotMarginY = 440;
+    static constexpr int kPlotMarginY = 470;
     static constexpr int kDataX = 95;
-    static constexpr int kDataY = 470;
+    static constexpr int kDataY = 490;
     static constexpr unsigned kDataWidth = 650;
-    static constexpr unsigned kDataHeight = 62;
+    static constexpr unsigned kDataHeight = 140;
     static constexpr int kAttempts = 20;
     static constexpr std::chrono::seconds kBandsWait{3};
     static constexpr unsigned kWidth = 1000;

@@ -39,6 +39,14 @@ protected:
     static constexpr int kPlotY = 330;
     static constexpr unsigned kPlotWidth = 900;
     static constexpr unsigned kPlotHeight = 300;
+    // The main window at the size the band scope's test gives it, the radio window as it first
+    // opens, and the plot of the analyzer opened from there.
+    static constexpr unsigned kDefaultWidth = 1000;
+    static constexpr unsigned kDefaultHeight = 720;
+    static constexpr int kRestoredButtonY = 102;
+    static constexpr int kRestoredPlotX = 100;
+    static constexpr int kRestoredPlotY = 400;
+    static constexpr unsigned kRestoredPlotWidth = 600;
 };
 
 TEST_F(ProgramSpectrumAnalyzerOnScreenTest, TheAnalyzerSweepsTheReceiversBandWithMarkers) {
@@ -73,6 +81,26 @@ TEST_F(ProgramSpectrumAnalyzerOnScreenTest, TheAnalyzerSweepsTheReceiversBandWit
         driver->WaitUntilChanged(*main, kPlotX, kPlotY, kPlotWidth, kPlotHeight, plot, kWait));
     EXPECT_TRUE(
         driver->Screenshot(*main, hb::testkit::ArtefactPath("program-spectrum-analyzer.png")));
+}
+
+// Opened from a radio window that is not maximised, the analyzer's window takes the size of its
+// whole form: every button, caption and the markers row are in view beside a plot of some size.
+TEST_F(ProgramSpectrumAnalyzerOnScreenTest, TheAnalyzerOpensWithItsWholeFormInView) {
+    const auto main = StartOnReceiversList();
+    ASSERT_TRUE(main);
+    driver->Resize(*main, kDefaultWidth, kDefaultHeight);
+    ASSERT_TRUE(driver->WaitUntilPainted(*main, kWait));
+    const auto before = driver->Pixels(*main, 0, 70, kDefaultWidth, kDefaultHeight - 100);
+    driver->Click(*main, kAnalyzerButtonX, kRestoredButtonY);
+    ASSERT_TRUE(
+        driver->WaitUntilChanged(*main, 0, 70, kDefaultWidth, kDefaultHeight - 100, before, kWait));
+    // A few sweeps later the plot shows the band.
+    const auto plot =
+        driver->Pixels(*main, kRestoredPlotX, kRestoredPlotY, kRestoredPlotWidth, kPlotHeight);
+    EXPECT_TRUE(driver->WaitUntilChanged(*main, kRestoredPlotX, kRestoredPlotY, kRestoredPlotWidth,
+                                         kPlotHeight, plot, kWait));
+    EXPECT_TRUE(driver->Screenshot(
+        *main, hb::testkit::ArtefactPath("program-spectrum-analyzer-default.png")));
 }
 
 } // namespace

@@ -8,22 +8,38 @@
 #include "platform/tessary/app/ObjectDoc.h"
 #include "platform/tessary/app/SweepDoc.h"
 
-// The views the templates name whose content comes with later work: they draw nothing yet.
+// A tool window this version has no content for: it says in one line what it would hold.
 class CShellView : public CView {
+public:
+    explicit CShellView(const char* notice) : m_notice(notice) {}
+    const char* Notice() const { return m_notice; }
+
 protected:
-    void OnDraw(CDC*) override {}
+    void OnDraw(CDC* pDC) override;
+
+private:
+    const char* m_notice;
 };
 
 class CPRO96VFolderView : public CShellView {
     DECLARE_DYNCREATE(CPRO96VFolderView)
+
+public:
+    CPRO96VFolderView();
 };
 
 class CLoadMgrHistView : public CShellView {
     DECLARE_DYNCREATE(CLoadMgrHistView)
+
+public:
+    CLoadMgrHistView();
 };
 
 class CWebGrabberView : public CShellView {
     DECLARE_DYNCREATE(CWebGrabberView)
+
+public:
+    CWebGrabberView();
 };
 
 class CWebGrabberFrame : public CGenericFrame {

@@ -8,6 +8,7 @@
 #include "platform/afx/PrintJobs.h"
 #include "platform/engine/EngineSim.h"
 #include "platform/tessary/app/GroupDoc.h"
+#include "platform/tessary/app/RadioGroupSettings.h"
 #include "platform/tessary/app/SelectRadio.h"
 #include "platform/tessary/grid/GridFind.h"
 #include "platform/tessary/grid/GroupGrid.h"
@@ -23,6 +24,9 @@
 #include "resources/ResourceIds.h"
 #include "tests/app/ProgramTest.h"
 #include "tests/app/programming/AnsweredBoxes.h"
+
+#include <array>
+#include <vector>
 
 namespace hb::app::test {
 namespace {
@@ -565,13 +569,70 @@ TEST_F(GroupEditorTest, GlobalSettingsMarkTheGroupOnlyWhenTakenAndRowsAreNotClon
     CGroupView* view = OpenGroup({{162'550'000, "NOAA"}});
     ASSERT_NE(view, nullptr);
     CDocument& doc = *view->GetDocument();
-    for (const int button : {IDCANCEL, IDOK}) {
-        hb::afx::SetModalScript("CRadioGroupSettings", [button](CDialog& dialog) {
-            hb::afx::ClickButton(dialog.m_hWnd, button);
-        });
-        view->SendMessage(WM_COMMAND, 27139);
-        EXPECT_EQ(doc.IsModified() != FALSE, button == IDOK);
+    // The record as a radio of another family left it: LM on as 1, CT 4, bank A's priority 7.
+    Group& group = *dynamic_cast<CGroupDoc&>(doc).GetGroup();
+    std::vector<std::uint8_t>& record = scan_fetch_blob(group.records(), 53420009, 255, 2732)->data;
+    record[2226] = 1;
+    record[2230] = 4;
+    record[430] = 7;
+    const std::vector<std::uint8_t> before = record;
+    using Settings = CRadioGroupSettings;
+    const auto type = [](CDialog& dialog, UINT id, const char* text) {
+        ::SetWindowText(::GetDlgItem(dialog.m_hWnd, static_cast<int>(id)), text);
+    };
+    // Bank A's priority 12, BP on, and on bank C plan 1 at 851.0125 MHz, 12.5 kHz apart.
+    const auto edit = [&](CDialog& dialog) {
+        CString shown;
+        dialog.GetDlgItemText(static_cast<int>(Settings::IDC_PRIORITY), shown);
+        EXPECT_EQ(shown, "7");
+        type(dialog, Settings::IDC_PRIORITY, "12");
+        ::SendMessage(::GetDlgItem(dialog.m_hWnd, Settings::IDC_BP), BM_CLICK, 0, 0);
+        for (int bank = 0; bank < 2; ++bank) {
+            hb::afx::PressKey(::GetDlgItem(dialog.m_hWnd, Settings::IDC_BANK), VK_DOWN);
+        }
+        dialog.GetDlgItemText(static_cast<int>(Settings::IDC_PRIORITY), shown);
+        EXPECT_EQ(shown, "0") << "bank C has none";
+        type(dialog, Settings::IDC_PLAN_FIRST, "851.0125");
+        type(dialog, Settings::IDC_PLAN_FIRST + 1, "12.5");
+    };
+    hb::afx::SetModalScript("CRadioGroupSettings", [&](CDialog& dialog) {
+        edit(dialog);
+        hb::afx::ClickButton(dialog.m_hWnd, IDCANCEL);
+    });
+    view->SendMessage(WM_COMMAND, 27139);
+    EXPECT_EQ(record, before);
+    EXPECT_FALSE(doc.IsModified());
+
+    // OK without a change keeps the group unmodified; a value that is not a number keeps the
+    // dialog open.
+    hb::afx::SetModalScript("CRadioGroupSettings", [&](CDialog& dialog) {
+        type(dialog, Settings::IDC_TC, "3x");
+        hb::afx::ClickButton(dialog.m_hWnd, IDOK);
+        EXPECT_FALSE(dialog.IsEnded());
+        type(dialog, Settings::IDC_TC, "0");
+        hb::afx::ClickButton(dialog.m_hWnd, IDOK);
+    });
+    view->SendMessage(WM_COMMAND, 27139);
+    EXPECT_EQ(record, before);
+    EXPECT_FALSE(doc.IsModified());
+
+    hb::afx::SetModalScript("CRadioGroupSettings", [&](CDialog& dialog) {
+        edit(dialog);
+        hb::afx::ClickButton(dialog.m_hWnd, IDOK);
+    });
+    view->SendMessage(WM_COMMAND, 27139);
+    EXPECT_TRUE(doc.IsModified());
+    std::vector<std::uint8_t> expected = before;
+    expected[430] = 12;
+    expected[2227] = 0xFF;
+    // 851,012,500 Hz and 12,500 Hz, little-endian, in bank C's entries of plan 1.
+    for (const auto& [at, bytes] :
+         {std::pair{8, std::array<std::uint8_t, 4>{0x94, 0x6B, 0xB9, 0x32}},
+          std::pair{48, std::array<std::uint8_t, 4>{0xD4, 0x30, 0, 0}}}) {
+        std::copy(bytes.begin(), bytes.end(), expected.begin() + at);
     }
+    EXPECT_EQ(record, expected);
+    doc.SetModifiedFlag(FALSE);
 
     view->SendMessage(WM_COMMAND, 27158);
     ASSERT_EQ(hb::engine::EngineSim::Messages().size(), 1u);

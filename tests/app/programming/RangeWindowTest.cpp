@@ -10,11 +10,13 @@
 #include "platform/tessary/app/LockMapEdit.h"
 #include "platform/tessary/app/RangeDoc.h"
 #include "platform/tessary/app/SelectRadio.h"
+#include "platform/tessary/grid/ObjectGrid.h"
 #include "platform/tessary/model/BandPlan.h"
 #include "platform/tessary/model/Radio.h"
 #include "platform/tessary/model/Range.h"
 #include "platform/win/controls/ControlMessages.h"
 #include "platform/win/core/MessageBox.h"
+#include "platform/win/core/MessageLoop.h"
 #include "programming/RangeFrame.h"
 #include "programming/RangeView.h"
 #include "resources/ResourceIds.h"
@@ -144,6 +146,74 @@ TEST_F(RangeWindowTest, TheLockOutMapIsEditedForTheRangeOfTheDocument) {
     });
     view->SendMessage(WM_COMMAND, 27186);
     EXPECT_TRUE(shown);
+}
+
+TEST_F(RangeWindowTest, TheLockOutMapTogglesStepsByClickAndSpaceAndOnlyOkStoresThem) {
+    ASSERT_EQ(Start(), std::nullopt);
+    CRangeView* view = OpenRange();
+    ASSERT_NE(view, nullptr);
+    Range& range = *view->GetRangeDoc()->GetRange();
+    CDocument& doc = *view->GetDocument();
+    const auto map = [&range]() -> std::vector<std::uint8_t> {
+        for (const auto& record : range.records()) {
+            if (record->tag == static_cast<std::uint32_t>(hb::records::BlobTag::LockOutMap)) {
+                return record->data;
+            }
+        }
+        return {};
+    };
+    const auto click = [](CWnd& grid, int col, long row) {
+        const CRect cell = dynamic_cast<CUGCtrl&>(grid).CellRect(col, row);
+        const LPARAM at = MAKELPARAM(cell.CenterPoint().x, cell.CenterPoint().y);
+        grid.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+        grid.SendMessage(WM_LBUTTONUP, 0, at);
+    };
+
+    // The third step clicked, the one below it (the seventh) marked by Space: OK stores both.
+    hb::afx::SetModalScript("CLockMapEdit", [&](CDialog& dialog) {
+        CLockMapGrid& grid = dynamic_cast<CLockMapEdit&>(dialog).Grid();
+        EXPECT_EQ(grid.StepCount(), 761u);
+        CUGCell first;
+        ASSERT_TRUE(grid.GetCell(0, 0, &first));
+        EXPECT_EQ(first.GetLabelText(), "118.0000");
+        click(grid, 2, 0);
+        hb::afx::PressKey(grid.m_hWnd, VK_DOWN);
+        hb::afx::PressKey(grid.m_hWnd, VK_SPACE);
+        // The key's character comes through the queue.
+        hb::win::PumpUntilIdle();
+        hb::afx::ClickButton(dialog.m_hWnd, IDOK);
+    });
+    view->SendMessage(WM_COMMAND, 27186);
+    std::vector<std::uint8_t> stored = map();
+    ASSERT_EQ(stored.size(), 8u + 96u);
+    EXPECT_EQ(stored[8], 0x44);
+    EXPECT_TRUE(std::all_of(stored.begin() + 9, stored.end(), [](auto b) { return b == 0; }));
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(view->GetGrid().QuickGetText(1, CObjectGrid::kLockOutMap), "2 steps locked out");
+
+    // Everything cleared, then cancelled: the map and the document as they were.
+    doc.SetModifiedFlag(FALSE);
+    hb::afx::SetModalScript("CLockMapEdit", [&](CDialog& dialog) {
+        EXPECT_TRUE(dynamic_cast<CLockMapEdit&>(dialog).Grid().Locked()[6]);
+        hb::afx::ClickButton(dialog.m_hWnd, CLockMapEdit::IDC_CLEAR_ALL);
+        hb::afx::ClickButton(dialog.m_hWnd, IDCANCEL);
+    });
+    view->SendMessage(WM_COMMAND, 27186);
+    EXPECT_EQ(map(), stored);
+    EXPECT_FALSE(doc.IsModified());
+
+    // OK without a change leaves the document unmodified; "Lock all" marks every step.
+    hb::afx::SetModalScript("CLockMapEdit",
+                            [](CDialog& dialog) { hb::afx::ClickButton(dialog.m_hWnd, IDOK); });
+    view->SendMessage(WM_COMMAND, 27186);
+    EXPECT_FALSE(doc.IsModified());
+    hb::afx::SetModalScript("CLockMapEdit", [](CDialog& dialog) {
+        hb::afx::ClickButton(dialog.m_hWnd, CLockMapEdit::IDC_LOCK_ALL);
+        hb::afx::ClickButton(dialog.m_hWnd, IDOK);
+    });
+    view->SendMessage(WM_COMMAND, 27186);
+    EXPECT_EQ(view->GetGrid().QuickGetText(1, CObjectGrid::kLockOutMap), "761 steps locked out");
+    doc.SetModifiedFlag(FALSE);
 }
 
 TEST_F(RangeWindowTest, ChangingTheRadioTypeStoresItAndClosesTheWindow) {

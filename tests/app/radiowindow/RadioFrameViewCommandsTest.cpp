@@ -2,9 +2,11 @@
 #include "platform/afx/CCmdUI.h"
 #include "platform/afx/CDocTemplate.h"
 #include "platform/afx/CDocument.h"
+#include "platform/afx/Input.h"
 #include "platform/afx/ModalScript.h"
 #include "platform/instruments/CiAngularGaugeX.h"
 #include "platform/records/EngineCommands.h"
+#include "platform/tessary/app/RadioGroupSettings.h"
 #include "platform/tessary/audio/AudioCalls.h"
 #include "platform/tessary/audio/AudioLog.h"
 #include "platform/tessary/model/Radio.h"
@@ -282,8 +284,11 @@ TEST_F(RadioFrameViewCommandsTest, TheLogAndTheRadiosSettingsRunAsModalDialogs) 
     CDocument* doc = frame->FrontPanel()->GetDocument();
     hb::afx::SetModalScript(IDD_ACTIVITY_LOG, [](CDialog& dialog) { dialog.EndDialog(IDOK); });
     int answer = IDCANCEL;
-    hb::afx::SetModalScript("CRadioGroupSettings",
-                            [&answer](CDialog& dialog) { dialog.EndDialog(answer); });
+    // Taken after a change: the LM switch ticked.
+    hb::afx::SetModalScript("CRadioGroupSettings", [&answer](CDialog& dialog) {
+        ::SendMessage(::GetDlgItem(dialog.m_hWnd, CRadioGroupSettings::IDC_LM), BM_CLICK, 0, 0);
+        hb::afx::ClickButton(dialog.m_hWnd, answer);
+    });
     Send(frame, 27021);
     doc->SetModifiedFlag(FALSE);
     Send(frame, 27139);

@@ -93,14 +93,23 @@ TEST_F(RigCommandsTest, ARadiosFirstSweepStartsOnNewSettingsSavedUnderItsFileNam
     EXPECT_NE(GetFileAttributes(Doc("Receiver.swv").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
-TEST_F(RigCommandsTest, ASweepWindowOnARadioInUseOnlyBeeps) {
+TEST_F(RigCommandsTest, ASweepWindowOnARadioInUseBeepsAndTheStatusBarSaysWhichButtonOpensIt) {
     CRig* receiver = CRig::FindByName("Receiver");
     app->WriteProfileStringA("Receiver", "BandScopeFile", "Wide.swv");
     ASSERT_FALSE(hb::records::IsFailureStatus(receiver->OpenDevice(nullptr)));
     ExpectBeeps(2);
-    for (const UINT command : {ID_TOOLS_BAND_SCOPE, ID_TOOLS_SPECTRUM_ANALYZER}) {
+    const std::pair<UINT, const char*> commands[] = {
+        {ID_TOOLS_BAND_SCOPE, "Receiver is open in its radio window: its \"Band Scope\" button "
+                              "opens the Band Scope."},
+        {ID_TOOLS_SPECTRUM_ANALYZER, "Receiver is open in its radio window: its \"Spectrum "
+                                     "Analyzer\" button opens the Spectrum Analyzer."},
+    };
+    for (const auto& [command, said] : commands) {
         Choose("Receiver");
         Command(command);
+        // It stays once the program is idle again.
+        Pump();
+        EXPECT_EQ(dynamic_cast<CMainFrame&>(Main()).m_wndStatusBar.GetPaneText(0), said);
     }
     EXPECT_EQ(Beeps(), (std::vector<UINT>{MB_ICONASTERISK, MB_ICONASTERISK}));
     EXPECT_EQ(receiver->m_opener, 0u);

@@ -13,11 +13,13 @@
 #include "platform/tessary/model/Radio.h"
 #include "platform/tessary/model/SweepSettings.h"
 #include "platform/win/core/Hooks.h"
+#include "platform/win/gdi/Painting.h"
 #include "resources/AnalyzerIds.h"
 #include "spectrum/ModeTables.h"
 #include "tests/app/spectrum/SweepFixture.h"
 
 #include <algorithm>
+#include <set>
 
 namespace hb::app::test {
 namespace {
@@ -237,11 +239,30 @@ TEST_F(AnalyzerViewTest, MarkersFollowTheCursorsAndZoomingToThemNeedsThemShown) 
     EXPECT_EQ(hb::win::Beeps().size(), beeps + 1);
     EXPECT_EQ(view->Settings().get(Parm::kStart), 145'000'000u);
 
+    // Their frequencies show only with the lines that mark them, each pair in its own colour.
+    const HWND first = view->GetDlgItem(IDC_ANALYZER_MARKER_ONE)->GetSafeHwnd();
+    const auto lineColours = [&] {
+        RedrawWindow(view->Plot().GetSafeHwnd(), nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        std::set<COLORREF> colours;
+        for (const auto& record : hb::win::LastPaint(view->Plot().GetSafeHwnd())) {
+            if (record.op == hb::win::DrawOp::LineTo) {
+                colours.insert(record.state.pen.color);
+            }
+        }
+        return colours;
+    };
+    EXPECT_FALSE(IsWindowVisible(first));
+    EXPECT_FALSE(lineColours().contains(0x0080FF));
     auto* markers = dynamic_cast<CiSwitchLedX*>(view->GetDlgItem(IDC_ANALYZER_MARKERS));
     ASSERT_NE(markers, nullptr);
     ASSERT_TRUE(hb::instruments::UserSetActive(markers->GetSafeHwnd(), true));
     EXPECT_TRUE(view->Plot().Cursor(0).Visible());
     EXPECT_EQ(Key(view, "MarkerVisible"), 1);
+    EXPECT_TRUE(IsWindowVisible(first));
+    view->Plot().Cursor(1).SetPosition(0, 40);
+    view->Plot().Cursor(1).SetPosition(1, 60);
+    EXPECT_TRUE(lineColours().contains(0x0080FF));
+    EXPECT_TRUE(lineColours().contains(0xFFFF00));
     // A cursor line dragged: the markers are read again from the cursors.
     const HWND plot = view->Plot().GetSafeHwnd();
     const long at = view->Plot().DataView().PercentToPixelX(75);
@@ -486,20 +507,50 @@ TEST_F(AnalyzerViewTest, TheLampSaysRunningAndByteSweepsAndBlocksShowTheirPeak) 
     auto* level = Item<CiSevenSegmentAnalogX>(view, IDC_SWEEP_LEVEL);
     auto* panel = Item<CiPanelX>(view, IDC_SWEEP_PEAK_PANEL);
     ASSERT_TRUE(frequency && level && panel);
-    const Radio* receiver = view->GetRig()->m_radio;
-    const std::pair<SweepReport, double> kinds[] = {
-        {SweepReport::ByteSweeps, view->ConvertLevel(90, 1)},
-        {SweepReport::Blocks, receiver->meterFloor() + 90.0},
-    };
-    for (const auto& [report, peak] : kinds) {
+    // The peak level is the highest point the plot shows, in its unit (dBm, below zero).
+    for (const SweepReport report : {SweepReport::ByteSweeps, SweepReport::Blocks}) {
         panel->SetCaption("");
+        level->SetValue(0);
         SweepSim::SetReport(device, report);
         SweepSim::RunSteps(device, view->StepCount());
         PumpUntilIdle();
+        auto signal = view->Plot().Channel(CRFAnalyzerView::kChannels[CRFAnalyzerView::kSignal]);
+        ASSERT_GT(signal.Count(), 1) << static_cast<int>(report);
+        double plotted = signal.YAt(0);
+        for (int i = 1; i < signal.Count(); ++i) {
+            plotted = std::max(plotted, signal.YAt(i));
+        }
         EXPECT_EQ(panel->GetCaption(), "Peak Level") << static_cast<int>(report);
         EXPECT_DOUBLE_EQ(frequency->GetValue(), peakAt * 1e-6) << static_cast<int>(report);
-        EXPECT_DOUBLE_EQ(level->GetValue(), peak) << static_cast<int>(report);
+        EXPECT_DOUBLE_EQ(level->GetValue(), plotted) << static_cast<int>(report);
+        EXPECT_LT(level->GetValue(), 0) << static_cast<int>(report);
     }
+}
+
+TEST_F(AnalyzerViewTest, ASweepTheRadioRefusesStaysPausedAndSaysWhyInTheStatusText) {
+    CRFAnalyzerView* view = ReceiversAnalyzer();
+    ASSERT_NE(view, nullptr);
+    ASSERT_FALSE(view->IsPaused());
+    EXPECT_EQ(view->StatusText(), "");
+    auto* lamp = Item<CiLedRectangleX>(view, IDC_SWEEP_RUN_LAMP);
+    ASSERT_NE(lamp, nullptr);
+    const std::size_t beeps = hb::win::Beeps().size();
+    Range(view, 146'000'000, 146'000'000);
+    EXPECT_EQ(hb::win::Beeps().size(), beeps + 1);
+    EXPECT_TRUE(view->IsPaused());
+    EXPECT_EQ(lamp->GetCaption(), "Paused");
+    EXPECT_NE(view->StatusText().Find("refused"), -1) << view->StatusText().str();
+    // The same again: refused again, still paused.
+    view->SendMessage(WM_COMMAND, ID_ANALYZER_START);
+    EXPECT_TRUE(view->IsPaused());
+    EXPECT_EQ(hb::win::Beeps().size(), beeps + 2);
+
+    // A range it can sweep runs and the reason goes.
+    Range(view, 146'000'000, 146'200'000);
+    EXPECT_FALSE(view->IsPaused());
+    EXPECT_EQ(lamp->GetCaption(), "Running");
+    EXPECT_EQ(view->StatusText(), "");
+    view->GetSweepDoc()->SetModifiedFlag(FALSE);
 }
 
 TEST_F(AnalyzerViewTest, AStepRuleOfZeroSweepsIn5kHzStepsAndNoFiltersLeaveTheRecordsOwn) {

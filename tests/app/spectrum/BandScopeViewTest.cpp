@@ -297,6 +297,50 @@ TEST_F(BandScopeViewTest, TheSetUpCountsStepsSetsTheTimeOutAndRefusesARangeTheRa
     view->GetSweepDoc()->SetModifiedFlag(FALSE);
 }
 
+TEST_F(BandScopeViewTest, SettingsThatCannotBeSweptStayPausedAndTheViewSaysWhy) {
+    CRadioFrame* radio = OpenReceiver();
+    ASSERT_NE(radio, nullptr);
+    CRFBandScopeView* view = OpenScope(radio);
+    ASSERT_NE(view, nullptr);
+    Range(view, 100'000'000, 400'000'000, 25'000);
+    ASSERT_FALSE(view->IsPaused());
+    EXPECT_EQ(view->StatusText(), "");
+    const std::uint32_t steps = view->StepCount();
+    auto* step = Control<CiAnalogOutputX>(view, IDC_SCOPE_STEP);
+    auto* lamp = Control<CiLedRectangleX>(view, IDC_SWEEP_RUN_LAMP);
+    ASSERT_TRUE(step && lamp);
+
+    // 300 MHz in 100 Hz steps is three million steps: refused as typed, the traces as they were,
+    // and no sweep asked of the radio.
+    const std::size_t beeps = hb::win::Beeps().size();
+    const std::size_t sweeps = Calls("scan_spectrum");
+    step->SetValue(0.1);
+    Fire(view, IDC_SCOPE_STEP, 10);
+    EXPECT_EQ(hb::win::Beeps().size(), beeps + 1);
+    EXPECT_TRUE(view->IsPaused());
+    EXPECT_NE(lamp->GetCaption(), "Running");
+    EXPECT_EQ(view->StepCount(), steps);
+    EXPECT_EQ(Calls("scan_spectrum"), sweeps);
+    EXPECT_NE(view->StatusText().Find("3000000 steps"), -1) << view->StatusText().str();
+    view->SendMessage(WM_COMMAND, ID_SCOPE_START);
+    EXPECT_TRUE(view->IsPaused());
+
+    // A step it can sweep clears the reason and runs again.
+    step->SetValue(25);
+    Fire(view, IDC_SCOPE_STEP, 10);
+    EXPECT_FALSE(view->IsPaused());
+    EXPECT_EQ(view->StatusText(), "");
+
+    // A range of no width the radio refuses: a beep, paused, and its answer shown.
+    Range(view, 146'000'000, 146'000'000, 25'000);
+    EXPECT_EQ(hb::win::Beeps().size(), beeps + 2);
+    EXPECT_TRUE(view->IsPaused());
+    EXPECT_NE(lamp->GetCaption(), "Running");
+    EXPECT_NE(view->StatusText().Find("refused"), -1) << view->StatusText().str();
+    EXPECT_NE(view->StatusText().Find("8200"), -1) << view->StatusText().str();
+    view->GetSweepDoc()->SetModifiedFlag(FALSE);
+}
+
 TEST_F(BandScopeViewTest, AByteSweepShowsItsPeakAndReadingsShowAsCurrentActivity) {
     CRadioFrame* radio = OpenReceiver();
     ASSERT_NE(radio, nullptr);

@@ -47,6 +47,7 @@ public:
         std::uint32_t frequency;
         std::uint32_t raw;
         std::uint64_t time;
+        std::int16_t level;
     };
     std::vector<Step> steps;
     std::vector<double> peaks; // frequency in MHz, then level
@@ -55,9 +56,9 @@ public:
     void Unready() { m_ready = 0; }
 
 protected:
-    void FoldLevel(std::uint32_t index, std::int16_t, const SpanPoint& point) override {
+    void FoldLevel(std::uint32_t index, std::int16_t level, const SpanPoint& point) override {
         steps.push_back({index, point.get(SpanPoint::kFrequency), point.get(SpanPoint::kRawLevel),
-                         point.get(SpanPoint::kTime)});
+                         point.get(SpanPoint::kTime), level});
         // A plot that pumps messages while it draws: a block posted meanwhile is not taken in.
         if (m_blockBusy != 0 && steps.size() == 1) {
             SendMessage(WM_SPAN_BLOCK, 0, 0);
@@ -385,10 +386,11 @@ TEST_F(SweepWindowTest, EachReportKindReachesTheViewStepByStep) {
     EXPECT_GT(perStep, 0u);
     EXPECT_EQ(view->steps[9].time - view->steps[0].time, 9 * perStep);
     EXPECT_EQ(view->reentered, 1);
-    // The block's peak: the last step, at the radio's floor plus its byte.
+    // The block's peak: the last step, at the level its trace was given.
     ASSERT_GE(view->peaks.size(), 2u);
     EXPECT_DOUBLE_EQ(view->peaks[view->peaks.size() - 2], 150.08);
-    EXPECT_EQ(view->peaks.back(), view->GetRig()->m_radio->meterFloor() + 10);
+    EXPECT_EQ(view->peaks.back(), view->steps[9].level);
+    EXPECT_LT(view->peaks.back(), 0);
 }
 
 TEST_F(SweepWindowTest, BytesAndBlocksAreReadWithinTheirBounds) {
@@ -423,11 +425,13 @@ TEST_F(SweepWindowTest, BytesAndBlocksAreReadWithinTheirBounds) {
         device, [&](std::uint32_t f, std::int64_t) { return levels[(f - 149'900'000) / 20'000]; });
     SweepSim::SetReport(device, SweepReport::Blocks);
     view->peaks.clear();
+    view->steps.clear();
     SweepSim::RunSteps(device, 4);
     PumpUntilIdle();
     ASSERT_EQ(view->peaks.size(), 2u);
+    ASSERT_EQ(view->steps.size(), 4u);
     EXPECT_DOUBLE_EQ(view->peaks[0], 149.92);
-    EXPECT_EQ(view->peaks[1], view->GetRig()->m_radio->meterFloor() + 9);
+    EXPECT_EQ(view->peaks[1], view->steps[1].level);
     EXPECT_GE(view->BlockBuffer().size(), 64u);
 }
 

@@ -5,6 +5,9 @@
 #include "tests/platform/instruments/InstrumentTest.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace hb::instruments::test {
 namespace {
@@ -219,6 +222,48 @@ TEST_F(PlotTest, AnnotationsTitleAndColoursArePainted) {
     plot.Annotations().SetHorizontalLine(line, 50, false);
     EXPECT_EQ(plot.BackColor(), 0xFFFFFFu);
     EXPECT_EQ(plot.FrameColor(), 0x800000u);
+}
+
+// Level lines on 1, 2 or 5 times a power of ten, whatever the span; the units beside the axes, and
+// the right-most frequency inside the plot.
+TEST_F(PlotTest, LevelLinesFallOnRoundStepsAndTheAxesCarryTheirUnits) {
+    const struct {
+        double min;
+        double span;
+        std::vector<std::string> levels;
+    } cases[] = {
+        {-127, 184, {"-120", "-100", "-80", "-60", "-40", "-20", "0", "20", "40"}},
+        {0, 7, {"0", "1", "2", "3", "4", "5", "6", "7"}},
+    };
+    plot.XAxis().SetMin(146.4);
+    plot.XAxis().SetSpan(0.2);
+    plot.XAxis().SetDecimals(4);
+    plot.XAxis().SetUnit("MHz");
+    plot.YAxis().SetUnit("dBm");
+    for (const auto& [min, span, levels] : cases) {
+        plot.YAxis().SetMin(min);
+        plot.YAxis().SetSpan(span);
+        std::vector<std::string> shown;
+        bool unit = false;
+        std::optional<RECT> last;
+        for (const DrawRecord& record : Repaint(plot.GetSafeHwnd())) {
+            if (record.op != DrawOp::DrawText) {
+                continue;
+            }
+            unit |= record.text == "dBm";
+            if (record.text == "146.6000 MHz") {
+                last = record.rect;
+            } else if (!record.text.empty() && record.text.find('.') == std::string::npos &&
+                       record.text != "dBm") {
+                shown.push_back(record.text);
+            }
+        }
+        EXPECT_EQ(shown, levels) << min << " " << span;
+        EXPECT_TRUE(unit);
+        ASSERT_TRUE(last.has_value());
+        EXPECT_LE(last->right, 400);
+        EXPECT_GE(last->left, 0);
+    }
 }
 
 } // namespace
