@@ -34,6 +34,9 @@ constexpr UINT kIndicators[] = {
     0, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL, ID_DATE_PANE, ID_TIME_PANE};
 constexpr int kDatePaneIndex = 4;
 constexpr int kTimePaneIndex = 5;
+// Refreshes the date and the time panes; the ids below it are the frame's own.
+constexpr UINT_PTR kClockTimer = 6;
+constexpr UINT kClockInterval = 1000;
 
 constexpr CRect kVolumePaneRect{0, 0, 300, 120};
 constexpr DWORD kVolumePaneOptions = 0x11;
@@ -126,9 +129,11 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     }
     CScanApp::Trace(kTraceSource, __LINE__);
     App().SplashScreen(kSplashMode, IDB_SPLASH);
-    // The date and the time show from the first paint on, not only after the first idle time.
+    // The date and the time show from the first paint on, not only after the first idle time,
+    // and go on while a modal dialog holds the idle time back.
     m_wndStatusBar.SendMessage(WM_IDLEUPDATECMDUI, TRUE);
     CScanApp::Trace(kTraceSource, __LINE__);
+    SetTimer(kClockTimer, kClockInterval, nullptr);
     return 0;
 }
 
@@ -254,6 +259,9 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
             CWizard wizard(kResumeWizard, this, nullptr);
             wizard.DoModal();
         }
+        break;
+    case kClockTimer:
+        m_wndStatusBar.SendMessage(WM_IDLEUPDATECMDUI, TRUE);
         break;
     case kPaneTimer:
         KillTimer(kPaneTimer);

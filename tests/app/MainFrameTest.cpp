@@ -15,6 +15,7 @@
 #include "platform/toolkit/CXTPCommandBars.h"
 #include "platform/toolkit/CXTPToolBar.h"
 #include "platform/win/core/Clock.h"
+#include "platform/win/core/Scheduler.h"
 #include "platform/win/core/Timers.h"
 #include "platform/win/gdi/Painting.h"
 #include "platform/win/sys/Shell.h"
@@ -369,6 +370,28 @@ TEST_F(MainFrameTest, CascadeAfterTabbedRemovesTheTabsAndTabbedNeedsAWindow) {
     Command(ID_WINDOW_CASCADE_ALSO);
     EXPECT_EQ(Frame().m_wndMDITabs.m_hWnd, HWND{});
     EXPECT_EQ(UserInt("Settings", "WindowArrange"), CMainFrame::kArrangeCascade);
+}
+
+// The main window's timers run inside a modal dialog's loop: its clock goes on meanwhile.
+TEST_F(MainFrameTest, TheClockGoesOnWhileAModalDialogIsUp) {
+    hb::win::SetWallTime(1'780'000'000);
+    Settings(kTwoRadios);
+    ASSERT_EQ(Start(), std::nullopt);
+    Pump();
+    CXTPStatusBar& bar = Frame().m_wndStatusBar;
+    std::string shown;
+    hb::afx::SetModalScript(IDD_CONFIGURATION, [&](CDialog& dialog) {
+        // Half a second after the clock's third tick.
+        hb::win::ScheduleAfter(
+            3500,
+            [&] {
+                shown = bar.GetPaneText(5).GetString();
+                dialog.EndDialog(IDCANCEL);
+            },
+            "user");
+    });
+    Command(ID_SETTINGS_CONFIGURATION);
+    EXPECT_EQ(shown, CTime(1'780'000'003).Format("%X"));
 }
 
 TEST_F(MainFrameTest, ThePanesShowTheDateAndTimeOfTheClockEachAsWideAsItsText) {

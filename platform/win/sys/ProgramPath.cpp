@@ -32,7 +32,9 @@ std::string ReadSelfExe() {
 } // namespace
 
 std::string ProgramFilePath() {
-    return Override().empty() ? ReadSelfExe() : NativePath(Override());
+    // Read once: pictures and companions ask for the program's folder on every paint.
+    static const std::string self = ReadSelfExe();
+    return Override().empty() ? self : NativePath(Override());
 }
 
 std::string ApplicationFolder() {
