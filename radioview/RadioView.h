@@ -403,6 +403,9 @@ private:
     void ApplyKnob(hb::radioview::SettingKnobKind kind);
     void SaveKnob(hb::radioview::SettingKnobKind kind);
 
+    // A record tuned off the channel it was taken from forgets that channel and its name.
+    void LeaveChannelTunedAway(parm& active);
+
     // The last record whose write the radio refused: it beeps once, not on every retry.
     parm m_refusedRecord;
     bool m_refusedBeeped = false;
@@ -423,8 +426,6 @@ public:
     // The current hit logged by hand; a beep when the engine cannot tell what it is.
     void OnLogNow();
 
-    // Set by the status display while the engine scans.
-    std::uint8_t m_scanning = 0;
     // kOn while the radio is operated from its own front panel and the panel follows it.
     std::uint8_t m_following = 0;
     std::uint32_t m_lastReportedHz = 0;

@@ -195,8 +195,11 @@ void CRadioView::OnHoldSwitch() {
     if (log) {
         if (!m_hold && log->GetMode() == kPaused) {
             log->SetMode(kLive);
-        } else if (m_hold && log->GetMode() == kLive) {
-            log->SetMode(kPaused);
+        } else if (m_hold && log->GetMode() == kLive && log->SetMode(kPaused) != 0) {
+            // Nothing recorded to play: the panel goes on following the radio.
+            MessageBeep(MB_ICONASTERISK);
+            m_holdSwitch.SetActive(FALSE);
+            m_hold = 0;
         }
     }
     ShowAudioState(log);

@@ -59,6 +59,8 @@ void CRadioView::OnInitialUpdate() {
     }
     SetStartVfos();
     LoadVfos();
+    // Nothing is recalled or sent yet: the manual VFO is what the panel starts from.
+    m_working = m_vfo[0];
     const CString section = Section();
     // The device opening and the knob set-up below write a step of their own: the user's step is
     // taken first.
@@ -132,7 +134,10 @@ void CRadioView::SaveVfos() {
     App().WriteProfileInt(section, "ActiveVFO", m_activeVfo);
     if (HKEY key = App().GetSectionKey(section)) {
         for (int n = 0; n < kVfoCount; ++n) {
-            StoreParmValue(key, VfoName(n).c_str(), m_vfo[n]);
+            // A record without a frequency never replaces the one the user left.
+            if (m_vfo[n].get(parm::kFrequency) != 0) {
+                StoreParmValue(key, VfoName(n).c_str(), m_vfo[n]);
+            }
         }
         RegCloseKey(key);
     }

@@ -215,6 +215,9 @@ void CRadioView::FollowDevice(BYTE* deviceStatus) {
     }
     std::memcpy(m_cachedDeviceStatus.data(), deviceStatus, DeviceStatus::kSize);
     parm current = m_cachedDeviceStatus.get(DeviceStatus::kCurrentParm);
+    if (current.get(parm::kFrequency) == 0) {
+        return;
+    }
     current.set(parm::kStep, ActiveVfo().get(parm::kStep));
     m_cachedDeviceStatus.set(DeviceStatus::kCurrentParm, current);
     const bool differs = std::memcmp(current.data(), m_working.data(), parm::kSize) != 0;

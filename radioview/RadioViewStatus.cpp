@@ -174,9 +174,12 @@ void CRadioView::FollowEngineState(std::uint8_t state, const parm& device) {
         if (!m_manualMode) {
             if (!m_frequencyChanged) {
                 m_activeVfo = 0;
-                const std::uint32_t step = m_vfo[0].get(parm::kStep);
-                m_vfo[0] = device;
-                m_vfo[0].set(parm::kStep, step);
+                // A radio that reports no frequency yet has nothing to take over.
+                if (device.get(parm::kFrequency) != 0) {
+                    const std::uint32_t step = m_vfo[0].get(parm::kStep);
+                    m_vfo[0] = device;
+                    m_vfo[0].set(parm::kStep, step);
+                }
                 if (m_followButton.m_hWnd && m_followButton.GetChecked()) {
                     SnapToBandGrid();
                 }

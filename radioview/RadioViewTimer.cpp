@@ -87,7 +87,7 @@ void CRadioView::OnTimer(UINT_PTR nIDEvent) {
         }
         if (nIDEvent == kStatusTimer) {
             OnRadioStatus(0, 0);
-        } else if (m_frame && m_frame->ViewType() == kBrowseView && m_scanning) {
+        } else if (m_frame && m_frame->ViewType() == kBrowseView && m_scanningFlag) {
             auto status = std::make_unique<hb::records::EngineStatus>();
             if (m_rig->EngineStatus(status->data()) == 0) {
                 UpdateFrequencyDisplay(status->get(hb::records::EngineStatus::kCurrentFrequency));

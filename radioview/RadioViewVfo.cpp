@@ -2,6 +2,7 @@
 // commit that sends an edited VFO record to the radio.
 #include "app/radiowindow/RadioFrame.h"
 #include "app/rig/Rig.h"
+#include "platform/records/DeviceStatus.h"
 #include "platform/tessary/model/Radio.h"
 #include "radioview/ManualModeCommand.h"
 #include "radioview/PanelCommands.h"
@@ -26,6 +27,11 @@ void CRadioView::EnterManualMode() {
         m_frame->OnRadioStop();
     }
     m_manualMode = kOn;
+    // Tuning by hand starts from the channel the panel shows.
+    const parm shown = m_cachedDeviceStatus.get(hb::records::DeviceStatus::kCurrentParm);
+    if (shown.get(parm::kFrequency) != 0) {
+        m_working = shown;
+    }
     const EngineCommandRecord command = ManualModeCommand(m_working);
     m_rig->EngineCommand(&command);
     m_activeVfo = 0;
@@ -108,16 +114,21 @@ void CRadioView::CommitActiveVfo() {
         m_changeLed.SetCaption(text);
         m_changeLed.SetActive(TRUE);
     }
-    // A record without a frequency is never sent.
+    // A record without a frequency is never sent, nor put back from a working record that has
+    // none either.
     if (active.get(parm::kFrequency) == 0) {
-        active = m_working;
+        if (m_working.get(parm::kFrequency) != 0) {
+            active = m_working;
+        }
         return;
     }
     if (radio->CheckCoverage(active.get(parm::kFrequency)) != 0) {
         active.set(parm::kFrequency, SnapToRadioBand(active.get(parm::kFrequency)));
     }
+    LeaveChannelTunedAway(active);
     CentreTuningKnob(active.get(parm::kFrequency));
-    const EngineCommandRecord command = ManualModeCommand(m_working);
+    // The engine listens on the record about to be sent: a channel's record would tune it back.
+    const EngineCommandRecord command = ManualModeCommand(active);
     m_rig->EngineCommand(&command);
     const std::uint16_t result = FastWriteVfo(&active);
     // Busy, and a refusal, keep the working record so that the next tick tries again; a request
@@ -135,6 +146,19 @@ void CRadioView::CommitActiveVfo() {
     }
     m_refusedBeeped = false;
     m_working = active;
+}
+
+void CRadioView::LeaveChannelTunedAway(parm& active) {
+    const std::uint32_t channel = m_working.get(parm::kObjectHandle);
+    if (channel == 0 || active.get(parm::kObjectHandle) != channel ||
+        active.get(parm::kFrequency) == m_working.get(parm::kFrequency)) {
+        return;
+    }
+    // Tuned off the channel it was taken from, the record is no longer that channel.
+    active.set(parm::kObjectHandle, 0);
+    active.setText(parm::kName, "");
+    ActiveInfo().Empty();
+    ShowChannelName(CString());
 }
 
 std::uint16_t CRadioView::FastWriteVfo(const parm* rec) {

@@ -13,8 +13,9 @@ inline std::uint32_t ClampFrequency(std::int64_t hz) {
     return static_cast<std::uint32_t>(std::clamp<std::int64_t>(hz, 0, kHighestFrequency));
 }
 
-// The nearest multiple of `multiple` (not 0): a remainder of at least half of it, by integer
-// halving, rounds up. Negative values round the same way as positive ones.
+// The nearest multiple of `multiple` (not 0): a remainder of at least half of it rounds up, halved
+// exactly so that a multiple of 1 (or any odd one) never rounds a value away from itself. Negative
+// values round the same way as positive ones.
 inline std::int64_t RoundToMultiple(std::int64_t value, std::uint32_t multiple) {
     const std::int64_t m = multiple;
     std::int64_t remainder = value % m;
@@ -22,7 +23,7 @@ inline std::int64_t RoundToMultiple(std::int64_t value, std::uint32_t multiple) 
         remainder += m;
     }
     const std::int64_t down = value - remainder;
-    return remainder >= m / 2 ? down + m : down;
+    return 2 * remainder >= m ? down + m : down;
 }
 
 // `hz` on the grid of `step` that starts at `base`, held to a frequency.

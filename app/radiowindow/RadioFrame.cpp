@@ -176,7 +176,7 @@ bool CRadioFrame::ChooseRigs() {
         m_rig2 = nullptr;
     }
     if (m_rig) {
-        return true;
+        return PairIsFree();
     }
     const std::string path = App().GetPathName().str();
     if (hb::win::PathHasExtension(path, ".sws")) {
@@ -198,7 +198,19 @@ bool CRadioFrame::ChooseRigs() {
     }
     m_rig = CRig::s_selection[0];
     m_rig2 = CRig::s_selection[1];
-    return true;
+    return PairIsFree();
+}
+
+bool CRadioFrame::PairIsFree() {
+    // A pair whose second radio another window runs could neither start nor be told apart from
+    // that window's radio: it is refused as a busy radio is.
+    if (!m_rig2 || !m_rig2->IsOpen()) {
+        return true;
+    }
+    MessageBeep(MB_ICONASTERISK);
+    m_rig = nullptr;
+    m_rig2 = nullptr;
+    return false;
 }
 
 bool CRadioFrame::HasRadioControl() {

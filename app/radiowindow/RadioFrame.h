@@ -9,8 +9,8 @@
 // kCommandStart starts or resumes it.
 #include "app/radiowindow/CommandBarsChildFrame.h"
 #include "app/radiowindow/TabViewContainer.h"
-#include "platform/records/Wlseg.h"
 #include "platform/records/EngineCommandRecord.h"
+#include "platform/records/Wlseg.h"
 #include "platform/toolkit/CXTSplitterWnd.h"
 #include "programming/RadioLog.h"
 
@@ -148,6 +148,8 @@ protected:
 private:
     // The rigs the window is opened for; false when there is none (the user may have been asked).
     bool ChooseRigs();
+    // False, with a beep, when the pair's second radio is open in another window.
+    bool PairIsFree();
     bool HasRadioControl();
     bool CreatePanes(CCreateContext* pContext);
     bool AddTabs(CCreateContext* pContext);
@@ -161,6 +163,8 @@ private:
     bool ReloadEngines(std::uint8_t*& program);
     std::uint8_t* CompileScanList();
     void ShowEmptyScanList();
+    // A compiled program without entries: the empty-list box is shown.
+    bool IsEmptyProgram(const std::uint8_t* program);
     void Watchdog();
     void SaveScanBar();
     // The engine runs for this window; otherwise a beep.

@@ -65,7 +65,10 @@ void CRadioFrame::OnDestroy() {
         }
     }
     m_activityLog.Stop();
-    SaveScanBar();
+    // A locked bar keeps the state it was locked with.
+    if (!m_toolBarLock) {
+        SaveScanBar();
+    }
     if (m_miniStatus) {
         m_miniStatus->DestroyWindow();
         m_miniStatus = nullptr;

@@ -6,7 +6,9 @@
 #include "platform/records/DeviceStatus.h"
 #include "platform/records/EngineStates.h"
 #include "platform/records/EngineStatus.h"
+#include "platform/tessary/app/RosterDoc.h"
 #include "platform/tessary/model/Radio.h"
+#include "platform/tessary/model/Roster.h"
 #include "platform/win/core/Clock.h"
 #include "radioview/RadioView.h"
 
@@ -63,7 +65,12 @@ void CRadioFrame::Watchdog() {
         return;
     }
     const std::uint8_t state = status->get(EngineStatus::kState);
-    if (IsRestartState(state)) {
+    const CRosterDoc* doc = ScanListDoc();
+    const Roster* roster = doc ? doc->GetRoster() : nullptr;
+    if (roster && roster->IsEmpty()) {
+        // An emptied list has nothing to restart; the user's next start says so.
+        m_check_time = 0;
+    } else if (IsRestartState(state)) {
         OnRadioStop();
         OnRadioStart();
     } else if (state == hb::records::kEnginePaused) {

@@ -94,15 +94,19 @@ void CRadioFrame::ShowEmptyScanList() {
     }
 }
 
-bool CRadioFrame::CreateEngines(std::uint8_t*& program) {
-    program = CompileScanList();
-    if (!program) {
-        return false;
-    }
+bool CRadioFrame::IsEmptyProgram(const std::uint8_t* program) {
     ProgHeader head;
     std::memcpy(head.data(), program, ProgHeader::kSize);
-    if (head.get(ProgHeader::kEntryCount) == 0) {
-        ShowEmptyScanList();
+    if (head.get(ProgHeader::kEntryCount) != 0) {
+        return false;
+    }
+    ShowEmptyScanList();
+    return true;
+}
+
+bool CRadioFrame::CreateEngines(std::uint8_t*& program) {
+    program = CompileScanList();
+    if (!program || IsEmptyProgram(program)) {
         return false;
     }
     for (CRig* rig : {m_rig, m_rig2}) {
@@ -148,6 +152,11 @@ bool CRadioFrame::ReloadEngines(std::uint8_t*& program) {
     if (!program) {
         return false;
     }
+    // A list emptied while the radio ran is said once; the next start compiles it again.
+    if (IsEmptyProgram(program)) {
+        m_check_time = 0;
+        return false;
+    }
     for (CRig* rig : {m_rig, m_rig2}) {
         if (rig) {
             rig->ReloadEngine(program);
@@ -165,8 +174,8 @@ void CRadioFrame::OnRadioStart() {
     StartScope scope(m_starting);
     m_state[1] = 0;
     m_state[2] = 0;
-    const bool pauseAfter =
-        m_viewType == 1 && m_rig->m_trunk == 0 && !(m_rig->IsEngineOpen() && m_check_mark);
+    // Browsing opens on a paused radio; a radio the user starts afterwards stays running.
+    const bool pauseAfter = m_viewType == 1 && m_rig->m_trunk == 0 && !m_rig->IsEngineOpen();
     for (CRig* rig : {m_rig, m_rig2}) {
         if (rig && rig->AttachView(CRig::kCommandScanListFiles, this) != 0) {
             return;

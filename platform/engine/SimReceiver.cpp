@@ -2,8 +2,10 @@
 
 #include "platform/engine/EngineCodes.h"
 #include "platform/engine/Registry.h"
+#include "platform/engine/SimState.h"
 #include "platform/engine/sim/SimMemoryRadio.h"
 #include "platform/engine/sim/SimRadios.h"
+#include "platform/records/ModeNames.h"
 #include "platform/records/PrivateMessages.h"
 #include "platform/records/RadioModel.h"
 #include "platform/records/StatusCodes.h"
@@ -16,10 +18,36 @@ namespace {
 
 constexpr std::uint32_t kRoundTripMs = 100;
 constexpr std::uint32_t kFeatureSweep = 0x800;
+constexpr std::uint32_t kFeatureHf = 0x100;
+constexpr std::uint32_t kPowerOnHz = 162'550'000;
+constexpr std::uint32_t kHfPowerOnHz = 10'000'000;
 
 bool Sweeps(std::uint8_t type) {
     const hb::records::RadioModel* model = hb::records::FindRadioModel(type);
     return model != nullptr && (model->features & kFeatureSweep) != 0;
+}
+
+// Where a radio is when its connection opens: where it was last tuned, else where it is switched
+// on: a weather channel, or 10 MHz on a receiver for HF, held to its model's coverage, in the
+// model's step.
+Parm StartRecord(const std::string& name, std::uint8_t type) {
+    const auto& tuned = SimState::Get().tuned;
+    if (const auto found = tuned.find(name); found != tuned.end()) {
+        return found->second;
+    }
+    Parm record;
+    const hb::records::RadioModel* model = hb::records::FindRadioModel(type);
+    if (model == nullptr || model->coverage.empty()) {
+        return record;
+    }
+    const bool hf = (model->features & kFeatureHf) != 0;
+    const std::uint32_t hz = hf ? kHfPowerOnHz : kPowerOnHz;
+    const bool covered = std::ranges::any_of(
+        model->coverage, [hz](const auto& row) { return hz >= row.lower && hz < row.upper; });
+    record.set(Parm::kFrequency, covered ? hz : model->coverage.front().lower);
+    record.set(Parm::kMode, hf ? hb::records::kModeAm : hb::records::kModeFm);
+    record.set(Parm::kStep, model->defaultStep);
+    return record;
 }
 
 } // namespace
@@ -27,7 +55,7 @@ bool Sweeps(std::uint8_t type) {
 SimReceiver::SimReceiver(std::string name, BandActivity activity, unsigned channelsPerSecond,
                          std::uint8_t type, std::unique_ptr<Link> link, std::int64_t replyTimeoutMs)
     : m_name(std::move(name)), m_activity(std::move(activity)),
-      m_rate(std::max(1u, channelsPerSecond)),
+      m_rate(std::max(1u, channelsPerSecond)), m_tuned(StartRecord(m_name, type)),
       m_path(std::make_unique<RequestPath>(
           std::move(link), type, replyTimeoutMs,
           [this] { Registry::Get().PostFrom(this, WM_RADIO_STATUS); })),
@@ -38,6 +66,7 @@ SimReceiver::SimReceiver(std::string name, BandActivity activity, unsigned chann
 
 void SimReceiver::Tune(const Parm& record) {
     m_tuned = record;
+    SimState::Get().tuned[m_name] = record;
     m_path->ForgetRecord();
     ++m_tunings;
 }

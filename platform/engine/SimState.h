@@ -46,6 +46,9 @@ struct SimState {
     // The simulated radio of each radio name: it outlives the device, as a radio's memory
     // outlives its connection.
     std::map<std::string, std::unique_ptr<sim::SimRadio>> radios;
+    // The record each simulated receiver was last tuned to: a radio stays where it was tuned when
+    // its connection closes.
+    std::map<std::string, Parm> tuned;
     // The file the engine's trace goes to while it runs.
     std::optional<std::string> traceFile;
     // What was said of the settings file's unusable values: each only once.

@@ -158,6 +158,12 @@ void OptoPanel::UpdateControlsFromParm(const parm* rec, const CString* info) {
             }
         }
     }
+    // Tuning by hand, the switch shows the decoder of the record shown, as scanning it shows the
+    // decoder heard.
+    const long position = rec ? SwitchPositionOf(rec->get(parm::Channel::kSquelchKind)) : -1;
+    if (m_decoderSwitch.m_hWnd && IsManualMode() && position >= 0) {
+        m_decoderSwitch.SetPosition(position);
+    }
     NormaliseParm(&ActiveRecord(*this));
 }
 

@@ -125,6 +125,14 @@ void PcrPanel::OnToneSquelch() {
     parm& record = ActiveRecord(*this);
     const bool on = record.get(kToneKind) != kToneSquelchKind;
     const int index = on ? ShownTone() : 0;
+    // Tone squelch without a tone would squelch on 0 Hz: a tone is chosen first.
+    if (on && index == 0) {
+        MessageBeep(MB_ICONASTERISK);
+        if (m_toneButton.m_hWnd) {
+            m_toneButton.SetChecked(FALSE);
+        }
+        return;
+    }
     record.set(parm::Channel::kTone, static_cast<std::uint32_t>(kPcrTones[index]));
     record.set(kToneKind, on ? kToneSquelchKind : std::uint8_t{0});
     if (m_toneButton.m_hWnd) {

@@ -97,7 +97,6 @@ private:
     ON_EVENT(View, IDC_MODE_SWITCH, 1, &View::OnModeSwitch)                                        \
     ON_EVENT(View, IDC_FILTER_SWITCH, 1, &View::OnFilterSwitch)                                    \
     ON_EVENT(View, IDC_DSP_KNOB, 18, &View::OnDspKnobChange)                                       \
-    ON_EVENT(View, IDC_DSP_KNOB, 4, &View::OnDspKnobChange)                                        \
     ON_EVENT(View, IDC_DSP_KNOB, 11, &View::OnDspKnobChanged)                                      \
     ON_EVENT(View, IDC_DSP_KNOB, 8, &View::OnDspKnobReset)
 // clang-format on

@@ -32,6 +32,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
 
 namespace hb::app::test {
 namespace {
@@ -282,16 +283,57 @@ TEST_F(InstrumentStylesTest, AGroupBoxGetsOneStyledBoxAndAnIconButtonItsIcon) {
 }
 
 TEST_F(InstrumentStylesTest, TheFrontPanelAndToolsFormsAreStyledWithoutAFault) {
-    for (const UINT id : {IDD_RADIO_VIEW, IDD_CUSTOMIZE_TOOLS}) {
+    namespace di = hb::instruments;
+    // A styled property of some kinds the front panel carries, by window class.
+    const std::map<std::string, std::pair<long, int>> styled{
+        {"TiKnob", {di::knob::kKnobEdgeColor, 14}},
+        {"TiLabel", {di::label::kFontColor, 12}},
+        {"TiLedRectangle", {di::ledRectangle::kActiveColor, 12}},
+        {"TiSevenSegmentAnalog", {di::sevenSegmentAnalog::kSegmentColor, 12}},
+    };
+    for (const auto& [id, instruments] :
+         {std::pair{IDD_RADIO_VIEW, true}, std::pair{IDD_CUSTOMIZE_TOOLS, false}}) {
+        SCOPED_TRACE(id);
         const hb::afx::DialogTemplate* tpl = hb::afx::FindDialogTemplate(id);
-        ASSERT_NE(tpl, nullptr) << id;
+        ASSERT_NE(tpl, nullptr);
         CWnd page;
         ASSERT_TRUE(page.CreateEx(0, nullptr, "", WS_POPUP, 0, 0, 1100, 300, HWND{}, 0));
         ASSERT_TRUE(hb::afx::CreateTemplateControls(page.m_hWnd, *tpl));
+        // Each instrument bound as the form's view binds it.
+        std::vector<std::unique_ptr<InstrumentWrapper>> bound;
+        for (HWND child = ::GetWindow(page.m_hWnd, GW_CHILD); child;
+             child = ::GetWindow(child, GW_HWNDNEXT)) {
+            char name[65] = {};
+            ::GetClassName(child, name, sizeof name);
+            if (const auto found = Wrappers().find(name); found != Wrappers().end()) {
+                bound.push_back(found->second());
+                ASSERT_TRUE(bound.back()->SubclassWindow(child)) << name;
+            }
+        }
         App().m_visualStyle = 1;
         App().m_visualTheme = 2;
         App().ApplyVisualStyle(&page);
         App().ApplyVisualStyle(&page);
+        std::size_t checked = 0;
+        std::size_t children = 0;
+        for (HWND child = ::GetWindow(page.m_hWnd, GW_CHILD); child;
+             child = ::GetWindow(child, GW_HWNDNEXT)) {
+            ++children;
+            char name[65] = {};
+            ::GetClassName(child, name, sizeof name);
+            const auto found = styled.find(name);
+            if (found == styled.end()) {
+                continue;
+            }
+            ++checked;
+            EXPECT_EQ(hb::instruments::GetProperty(child, found->second.first).value_or(Value{}),
+                      ColorValue(found->second.second))
+                << name << " " << ::GetDlgCtrlID(child);
+        }
+        // Styling twice changes the styled form's windows no further and adds none.
+        EXPECT_EQ(children, tpl->controls.size());
+        EXPECT_EQ(checked != 0, instruments);
+        bound.clear();
         page.DestroyWindow();
     }
 }

@@ -9,7 +9,9 @@
 #include <signal.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
 using hb::testkit::ReadFileBytes;
 using hb::testkit::WriteFileBytes;
@@ -142,6 +144,61 @@ TEST_F(ProgramProcessTest, AStartUpThatCannotGoOnSaysWhyAndEndsWithAFailure) {
               std::string::npos)
         << program.Output();
     EXPECT_EQ(ReadFileBytes(program.Config("Halbridge Pro.ini")), "[Radios]\n");
+}
+
+// The bytes of a binary value of a registry section as the settings file keeps them.
+std::vector<unsigned> BinaryValue(const std::string& registry, const std::string& section,
+                                  const std::string& name) {
+    std::vector<unsigned> bytes;
+    const std::size_t start = registry.find("[" + section + "]\n");
+    const std::size_t value = registry.find("\"" + name + "\"=hex:", start);
+    if (start == std::string::npos || value == std::string::npos ||
+        value > registry.find("\n[", start + 1)) {
+        return bytes;
+    }
+    std::istringstream hex(registry.substr(value + name.size() + 7,
+                                           registry.find('\n', value) - value - name.size() - 7));
+    for (std::string byte; std::getline(hex, byte, ',');) {
+        bytes.push_back(static_cast<unsigned>(std::stoul(byte, nullptr, 16)));
+    }
+    return bytes;
+}
+
+unsigned Word(const std::vector<unsigned>& bytes, std::size_t offset) {
+    return bytes[offset] | bytes[offset + 1] << 8 | bytes[offset + 2] << 16 |
+           bytes[offset + 3] << 24;
+}
+
+TEST_F(ProgramProcessTest, AReceiverLeftScanningAndEndedBySigtermKeepsItsManualVfo) {
+    ASSERT_TRUE(program.Launch()) << program.Output();
+    ASSERT_TRUE(program.WaitFor(kReady)) << program.Output();
+    ASSERT_EQ(program.Finish(SIGTERM), 0) << program.Output();
+    // The receiver opens in the scan view, so its list starts scanning.
+    const std::string section = "Software\\Corvanta\\Halbridge Pro\\Receiver";
+    std::string registry = ReadFileBytes(program.Config("user.reg"));
+    const std::size_t header = registry.find("[" + section + "]\n");
+    ASSERT_NE(header, std::string::npos) << registry;
+    registry.insert(header + section.size() + 3, "\"ViewType\"=dword:00000000\n");
+    WriteFileBytes(program.Config("user.reg"), registry);
+
+    std::vector<unsigned> first;
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        ASSERT_TRUE(program.Launch({program.Home() + "/Documents/Receiver.sws"}))
+            << program.Output();
+        // The wizard asks for the radio's window to be closed first: start-up is over.
+        ASSERT_TRUE(program.WaitFor("\"Close All Windows\"")) << program.Output();
+        ASSERT_EQ(program.Finish(SIGTERM), 0) << program.Output();
+        const auto vfo = BinaryValue(ReadFileBytes(program.Config("user.reg")), section, "VFO0");
+        ASSERT_EQ(vfo.size(), 129u);
+        EXPECT_NE(Word(vfo, 0), 0u) << "frequency";
+        EXPECT_NE(Word(vfo, 4), 0u) << "step";
+        if (run == 0) {
+            first = vfo;
+        } else {
+            EXPECT_EQ(vfo, first);
+        }
+    }
 }
 
 TEST_F(ProgramProcessTest, ADisplayThatCannotBeReachedIsSaidAndTheProgramRunsWithoutOne) {

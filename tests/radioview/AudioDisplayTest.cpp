@@ -92,17 +92,12 @@ TEST_F(AudioDisplayTest, TheRecorderLampTellsRecordingFromPausedAndMonitorFromMu
 }
 
 TEST_F(AudioDisplayTest, TheHoldSwitchAndTheLoggersModeFollowEachOther) {
+    // Nothing recorded to play: the logger refuses, and the panel beeps and stays live.
     log->m_mode = 1;
+    const std::size_t beeps = Beeps().size();
     ASSERT_TRUE(hb::instruments::UserSetActive(Control(IDC_HOLD_SWITCH), true));
-    EXPECT_EQ(panel->m_hold, CRadioView::kOn);
     EXPECT_TRUE(Called(log, "SetMode(2)"));
-    EXPECT_TRUE(panel->m_holdLed.GetActive());
-    EXPECT_FALSE(panel->m_liveLed.GetActive());
-    EXPECT_EQ(panel->m_livePlayLamp.GetCaption(), "PLAY");
-
-    // The logger going live again lets the panel go, and the switch with it.
-    log->m_mode = 1;
-    panel->OnRecorderState(log);
+    EXPECT_EQ(Beeps().size(), beeps + 1);
     EXPECT_EQ(panel->m_hold, 0);
     EXPECT_FALSE(panel->m_holdSwitch.GetActive());
     EXPECT_EQ(panel->m_livePlayLamp.GetCaption(), "LIVE");
@@ -113,8 +108,20 @@ TEST_F(AudioDisplayTest, TheHoldSwitchAndTheLoggersModeFollowEachOther) {
     panel->OnRecorderState(log);
     EXPECT_EQ(panel->m_hold, CRadioView::kOn);
     EXPECT_TRUE(panel->m_holdSwitch.GetActive());
+    EXPECT_TRUE(panel->m_holdLed.GetActive());
+    EXPECT_FALSE(panel->m_liveLed.GetActive());
+    EXPECT_EQ(panel->m_livePlayLamp.GetCaption(), "PLAY");
+
+    // The logger going live again lets the panel go, and the switch with it.
+    log->m_mode = 1;
+    panel->OnRecorderState(log);
+    EXPECT_EQ(panel->m_hold, 0);
+    EXPECT_FALSE(panel->m_holdSwitch.GetActive());
+    EXPECT_EQ(panel->m_livePlayLamp.GetCaption(), "LIVE");
 
     // Switching hold off sets a paused logger live.
+    log->m_mode = 2;
+    panel->OnRecorderState(log);
     ASSERT_TRUE(hb::instruments::UserSetActive(Control(IDC_HOLD_SWITCH), false));
     EXPECT_EQ(panel->m_hold, 0);
     EXPECT_TRUE(Called(log, "SetMode(1)"));

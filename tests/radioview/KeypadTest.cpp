@@ -1,5 +1,8 @@
 #include "tests/radioview/KeypadTest.h"
 
+#include "platform/tessary/model/Bank.h"
+#include "platform/tessary/model/Group.h"
+
 namespace hb::radioview::test {
 namespace {
 
@@ -44,6 +47,39 @@ TEST_F(KeypadTest, AFrequencyAndEnterTunesTheManualVfoAndTheNextTickSendsIt) {
     EXPECT_EQ(EngineSim::Calls("scan_device_vfo_fast_write")[0].record->get(parm::kFrequency),
               146'520'000u);
     EXPECT_EQ(DeviceFrequency(), 146'520'000u);
+}
+
+TEST_F(KeypadTest, AFrequencyTypedWhileStoppedOnAChannelStaysAndNamesNoChannel) {
+    Radios(std::string(kReceiverOnly) + "Busy=155010000\n", {{"Receiver", 42}});
+    auto group = std::make_unique<Group>();
+    group->setRadioType(42);
+    Bank& bank = group->addBank(std::make_unique<Bank>());
+    bank.addMember(Channel(155'010'000, "Dispatch 1"));
+    bank.addMember(Channel(155'475'000, "Car to car"));
+    ASSERT_TRUE(File(Doc("Receiver.swg"), group.get()).save());
+    CRig::FindByName("Receiver")->m_view_type = 0;
+    Reopen();
+    const auto state = [this] {
+        const auto status = std::make_unique<hb::records::EngineStatus>();
+        frame->m_rig->EngineStatus(status->data());
+        return status->get(hb::records::EngineStatus::kState);
+    };
+    for (int tick = 0; tick < 600 && state() != hb::records::kEngineOnChannelActive; ++tick) {
+        AdvanceAndPump(100);
+    }
+    ASSERT_EQ(state(), hb::records::kEngineOnChannelActive);
+    // The user stops the radio there: the panel takes the channel over.
+    frame->SendMessage(WM_COMMAND, CRig::kCommandStop);
+    AdvanceAndPump(1'000);
+    ASSERT_TRUE(panel->IsManualMode());
+    ASSERT_EQ(panel->m_channelLabel.GetCaption(), "Dispatch 1");
+
+    Type("146.52");
+    EXPECT_TRUE(PressInKeypad(VK_RETURN));
+    AdvanceAndPump(5'000);
+    EXPECT_EQ(DeviceFrequency(), 146'520'000u);
+    EXPECT_DOUBLE_EQ(panel->m_frequencyDisplay.GetValue(), 146.52);
+    EXPECT_EQ(panel->m_channelLabel.GetCaption(), "");
 }
 
 TEST_F(KeypadTest, AnHfRadioTakesKilohertzUnlessItShowsMegahertz) {

@@ -4,6 +4,8 @@
 #include "platform/afx/Input.h"
 #include "platform/records/DeviceStatus.h"
 #include "platform/records/EngineCommands.h"
+#include "platform/records/EngineStates.h"
+#include "platform/records/EngineStatus.h"
 #include "tests/radioview/TuningTest.h"
 
 #include <algorithm>

@@ -400,11 +400,15 @@ TEST_F(MiniStatusTest, TheKnobSetsTheLoggersVolumeWithinItsRange) {
 TEST_F(MiniStatusTest, MinimisingKeepsItShownAndBringsTheRadioWindowForward) {
     CMiniStatusWnd* mini = OpenMini(42);
     ASSERT_NE(mini, nullptr);
+    // The radio's group in a window of its own, which comes to the front.
+    app->OpenDocumentFile(Doc("Receiver.swg").c_str());
+    auto* main = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd());
+    ASSERT_NE(main, nullptr);
+    ASSERT_NE(main->MDIGetActive(), nullptr);
+    ASSERT_NE(main->MDIGetActive(), frame);
     mini->SendMessage(WM_SYSCOMMAND, SC_MINIMIZE);
     EXPECT_TRUE(mini->IsWindowVisible());
     EXPECT_FALSE(::IsIconic(mini->m_hWnd));
-    auto* main = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd());
-    ASSERT_NE(main, nullptr);
     EXPECT_EQ(main->MDIGetActive(), frame);
     mini->DestroyWindow();
 }

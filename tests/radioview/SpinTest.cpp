@@ -1,5 +1,7 @@
 #include "tests/radioview/TuningTest.h"
 
+#include <cmath>
+
 namespace hb::radioview::test {
 namespace {
 
@@ -100,6 +102,26 @@ TEST_F(SpinTest, TheKnobSpansTheCoverageInWholeMhzPlusOneHzWithOneTurnPerUnit) {
     // A position change tunes to the origin plus the position.
     hb::instruments::UserSetPosition(Control(IDC_TUNING_KNOB), 45'678'901.7);
     EXPECT_EQ(Frequency(), 145'678'901u);
+}
+
+class ScanningSpinTest : public TuningTest {};
+
+TEST_F(ScanningSpinTest, TheFirstStepWhileScanningStepsFromTheChannelShown) {
+    UseReceiver();
+    Radios(kReceiverOnly, {{"Receiver", 42}});
+    CRig::FindByName("Receiver")->m_view_type = 0;
+    Reopen();
+    AdvanceAndPump(2'000);
+    ASSERT_FALSE(panel->IsManualMode());
+    const double shown = panel->m_frequencyDisplay.GetValue();
+    ASSERT_GT(shown, 100.0);
+    const int step = Setting("TuningStep");
+
+    Mouse(IDC_STEP_UP, MouseAction::Down);
+    Mouse(IDC_STEP_UP, MouseAction::Up);
+    EXPECT_TRUE(panel->IsManualMode());
+    EXPECT_EQ(Frequency(), static_cast<std::uint32_t>(std::lround(shown * kMhz)) + step);
+    EXPECT_EQ(Setting("TuningStep"), step);
 }
 
 class KnobSpanTest : public TuningTest {};

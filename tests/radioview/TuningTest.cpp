@@ -3,6 +3,8 @@
 #include "platform/records/PrivateMessages.h"
 #include "radioview/MiniStatusWnd.h"
 
+#include <tuple>
+
 namespace hb::radioview::test {
 namespace {
 
@@ -86,6 +88,14 @@ TEST_F(FrequencyTest, TuningStepSnapRoundsHalfUpAndBandStepSnapCountsFromTheBand
     EXPECT_EQ(Frequency(), 145'012'500u);
     panel->TuneFrequency(145'006'249, 0);
     EXPECT_EQ(Frequency(), 145'000'000u);
+    // A step of 1 Hz leaves every frequency as typed; an odd step rounds at its exact half.
+    for (const auto& [step, asked, tuned] :
+         {std::tuple{1u, 145'000'000u, 145'000'000u}, std::tuple{3u, 145'000'000u, 144'999'999u},
+          std::tuple{3u, 145'000'001u, 145'000'002u}}) {
+        Vfo().set(parm::kStep, step);
+        panel->TuneFrequency(asked, 0);
+        EXPECT_EQ(Frequency(), tuned) << step << " " << asked;
+    }
 
     // Marine VHF starts at 156 MHz with 25 kHz channels.
     panel->m_tuningStepSnap = 0;
@@ -97,6 +107,24 @@ TEST_F(FrequencyTest, TuningStepSnapRoundsHalfUpAndBandStepSnapCountsFromTheBand
     // Outside every band nothing is snapped.
     panel->TuneFrequency(140'000'123, 0);
     EXPECT_EQ(Frequency(), 140'000'123u);
+}
+
+TEST_F(FrequencyTest, TheManualVfoAndItsStepOutliveStatusRefreshesAndAReopen) {
+    Open();
+    panel->m_stepEntry.SetFocus();
+    panel->m_stepEntry.SetWindowText("12.5 kHz");
+    panel->m_keypadEntry.SetFocus();
+    panel->TuneFrequency(146'520'000, 1);
+    AdvanceAndPump(5'000);
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        Close();
+        Reopen();
+        AdvanceAndPump(5'000);
+        EXPECT_EQ(panel->m_vfo[0].get(parm::kFrequency), 146'520'000u);
+        EXPECT_EQ(panel->m_vfo[0].get(parm::kStep), 12'500u);
+        EXPECT_DOUBLE_EQ(panel->m_frequencyDisplay.GetValue(), 146.52);
+    }
 }
 
 TEST_F(FrequencyTest, ATuneIsMarkedUntilTheClampedDelayEnds) {

@@ -137,6 +137,8 @@ TEST_F(ScanListGroupViewTest, AGroupOfAnotherTypeIsMadeTheRadiosAndItsListChange
 TEST_F(ScanListGroupViewTest, ANewGroupNamedInTheSaveDialogIsCreatedWithADatedBank) {
     Open(1);
     AnswerDialogs("Select New Scan List Group Name", Doc("Harbour.swg"));
+    // The new group has nothing to scan yet, which the start says.
+    ExpectBox("scan list is empty", IDOK, "Empty Scan List");
     frame->SendMessage(WM_COMMAND, 27007);
     const auto& asked = hb::afx::FileDialogLog();
     ASSERT_EQ(asked.size(), 1u);

@@ -84,6 +84,23 @@ protected:
     CRig* b = nullptr;
 };
 
+TEST_F(MultiRadioTabTest, APairWhoseSecondRadioAnotherWindowRunsIsRefused) {
+    Radios(kPair, {{"Receiver", 42}, {"Tracker", 17}});
+    ChooseRow(1);
+    CRadioFrame* tracker = OpenWindow();
+    ASSERT_NE(tracker, nullptr);
+    CRig* second = CRig::FindByName("Tracker");
+    ASSERT_EQ(tracker->m_rig, second);
+    const std::size_t beeps = Beeps().size();
+
+    ChooseRow(2);
+    EXPECT_EQ(OpenWindow(), tracker);
+    EXPECT_EQ(Beeps().size(), beeps + 1);
+    EXPECT_EQ(second->m_owner, tracker);
+    EXPECT_EQ(CRig::FindByName("Receiver")->m_owner, nullptr);
+    EXPECT_EQ(PairCommands(), std::vector<Sent>{});
+}
+
 TEST_F(MultiRadioTabTest, ThePreemptLevelIsRoundedFromAHalfAndLimitedToASignedByte) {
     OpenPair();
     HWND slider = view->m_preemptSlider.m_hWnd;

@@ -142,8 +142,11 @@ TEST_F(PanelNotificationsTest, WhileScanningTheBrowseViewShowsTheEnginesFrequenc
     for (std::size_t n = 0; n < hz.size(); ++n) {
         hz[n] = static_cast<std::uint8_t>(value >> (8 * n));
     }
+    // Started again, the browsed radio scans, and its status says so.
+    frame->SendMessage(WM_COMMAND, CRig::kCommandStart);
+    AdvanceAndPump(1'000);
+    ASSERT_EQ(panel->m_scanningFlag, 1);
     EngineSim::PatchStatus(engine, hb::records::EngineStatus::kCurrentFrequency.kOffset, hz);
-    panel->m_scanning = CRadioView::kOn;
     AdvanceAndPump(250);
     EXPECT_DOUBLE_EQ(panel->m_frequencyDisplay.GetValue(), 162.55);
 }

@@ -67,6 +67,16 @@ TEST_F(RadioFrameRunTest, TheFirstUpdateStartsTheRadioForThePanelAndPausesIt) {
     EXPECT_TRUE(EngineCodes().empty());
     frame->SendMessage(WM_COMMAND, CRig::kCommandStart);
     EXPECT_EQ(EngineCodes(), (Codes{19, 9}));
+    AdvanceAndPump(1000);
+    const std::uint8_t running = State(*rig);
+    ASSERT_NE(running, hb::records::kEnginePaused);
+
+    // Start on a running radio leaves it running.
+    EngineSim::ClearJournal();
+    frame->SendMessage(WM_COMMAND, CRig::kCommandStart);
+    EXPECT_EQ(EngineCodes(), (Codes{19, 9}));
+    AdvanceAndPump(1000);
+    EXPECT_NE(State(*rig), hb::records::kEnginePaused);
 }
 
 TEST_F(RadioFrameRunTest, AResumedPairSendsTheStartPairThenStartsTheSecondRadio) {
@@ -96,7 +106,7 @@ TEST_F(RadioFrameRunTest, AResumedPairSendsTheStartPairThenStartsTheSecondRadio)
     frame->m_skipStartPair = 0xFF;
     EngineSim::ClearJournal();
     frame->SendMessage(WM_COMMAND, CRig::kCommandStart);
-    EXPECT_EQ(EngineCodes(), Codes{8});
+    EXPECT_EQ(EngineCodes(), Codes{});
     EXPECT_EQ(frame->m_skipStartPair, 0u);
 }
 

@@ -107,6 +107,15 @@ TEST_F(RadioFrameScanBarTest, ALockedBarIsNotCustomizedNorSavedOnClose) {
     CRadioFrame* frame = OpenWindow();
     ASSERT_NE(frame, nullptr);
     EXPECT_FALSE(frame->GetCommandBars()->IsCustomizationEnabled());
+    const std::size_t before = RegistryWrites().size();
+    frame->SendMessage(WM_CLOSE);
+    PumpUntilIdle();
+    ASSERT_EQ(RadioWindow(), nullptr);
+    const auto& writes = RegistryWrites();
+    for (std::size_t n = before; n < writes.size(); ++n) {
+        EXPECT_EQ(writes[n].valueName.find("CommandBar"), std::string::npos)
+            << writes[n].keyPath << " " << writes[n].valueName;
+    }
 }
 
 TEST_F(RadioFrameScanBarTest, AWindowWithoutTheBarIgnoresABarReset) {

@@ -6,6 +6,7 @@
 #include "platform/tessary/grid/Grid.h"
 #include "platform/tessary/model/Group.h"
 #include "platform/tessary/model/Roster.h"
+#include "platform/testkit/TempFolder.h"
 #include "platform/win/core/Hooks.h"
 #include "platform/win/core/MessageBox.h"
 #include "programming/Loader.h"
@@ -100,7 +101,17 @@ TEST_F(RadioFrameScanListTest, AfterAResetTheNextStartRecompilesTheEmptiedList) 
     EXPECT_EQ(frame->m_state[0], 0u);
     EXPECT_EQ(frame->m_check_mark, CDeviceFrame::kCheckPending);
     EXPECT_NE(frame->m_check_time, 0u);
-    ExpectTheNextStartReloads();
+    // The watchdog has nothing to restart: no box comes by itself.
+    AdvanceAndPump(10'000);
+
+    // Started, the emptied list says so as any empty list does, and is not saved over the file.
+    const std::string saved = hb::testkit::ReadFileBytes(Doc().GetPathName().str());
+    EngineSim::ClearJournal();
+    ExpectBox("scan list is empty", IDOK, "Empty Scan List");
+    Send(CRig::kCommandStart);
+    EXPECT_EQ(Reloads(), 0u);
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_EQ(hb::testkit::ReadFileBytes(Doc().GetPathName().str()), saved);
 }
 
 TEST_F(RadioFrameScanListUploadTest, AnUploadFillsTheFirstGroupAndTheNextStartReloads) {

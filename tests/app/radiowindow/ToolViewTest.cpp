@@ -32,13 +32,13 @@ TEST_F(ToolViewTest, TheButtonsRunTheirRadioWindowsCommands) {
     EngineSim::ClearJournal();
     ASSERT_TRUE(hb::afx::ClickButton(tools->GetSafeHwnd(), ID_RADIO_STOP));
     EXPECT_EQ(EngineCodes(), (std::vector<std::uint8_t>{8}));
-    // Reset locks out the sample's empty channel and starts (the standard view pauses again);
-    // lock out in a paused radio sends nothing.
+    // Reset locks out the sample's empty channel and starts, and the radio runs on; lock out in a
+    // radio that has not reached a channel yet sends nothing.
     const std::size_t beeps = Beeps().size();
     ASSERT_TRUE(hb::afx::ClickButton(tools->GetSafeHwnd(), IDC_KEY_RESET));
     ASSERT_TRUE(hb::afx::ClickButton(tools->GetSafeHwnd(), ID_RADIO_LOCK_OUT));
     EXPECT_EQ(Beeps().size(), beeps);
-    EXPECT_EQ(EngineCodes(), (std::vector<std::uint8_t>{8, 1, 19, 9, 8}));
+    EXPECT_EQ(EngineCodes(), (std::vector<std::uint8_t>{8, 1, 19, 9}));
 }
 
 TEST_F(ToolViewTest, InAnyOtherFrameTheButtonsDoNothing) {

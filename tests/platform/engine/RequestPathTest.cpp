@@ -118,6 +118,7 @@ TEST_F(RequestPathTest, TheSectionSetsTheReplyLimitAndTheBaudRate) {
 
 TEST_F(RequestPathTest, FaultsOfTheRadioShowAsNoReplyOrAsAReplyThatIsNotDecoded) {
     const std::uint16_t device = Open();
+    const parm before = Current(device);
     Radio().Script("LCD", "LINE1 ABC");
     Radio().FailOn("LCD", sim::Fault::Silent);
     EXPECT_EQ(scan_device_raw_command(device, "LCD\r"), 0);
@@ -129,7 +130,7 @@ TEST_F(RequestPathTest, FaultsOfTheRadioShowAsNoReplyOrAsAReplyThatIsNotDecoded)
     AdvanceAndPump(100);
     EXPECT_TRUE(ReplyPresent(device));
     EXPECT_NE(Reply(device), "LINE1 ABC");
-    EXPECT_EQ(Current(device), parm{});
+    EXPECT_EQ(Current(device), before);
 
     // The faults were counted: the next line is answered again.
     EXPECT_EQ(scan_device_raw_command(device, "LCD\r"), 0);

@@ -8,6 +8,7 @@
 #include "tests/radioview/models/ModelViewTest.h"
 
 #include <memory>
+#include <utility>
 
 namespace hb::app::test {
 namespace {
@@ -124,6 +125,20 @@ TEST_F(OptoViewTest, TheDecoderSwitchSetsTheKindAndStaysPutInManualMode) {
     Hit(*panel, 3, 1000, 0, hb::records::kEnginePaused);
     EXPECT_EQ(panel->m_decoderSwitch.GetPosition(), 0);
     EXPECT_TRUE(panel->m_ltrLamp.GetActive());
+}
+
+TEST_F(OptoViewTest, TuningByHandTheDecoderSwitchShowsTheDecoderOfTheRecordShown) {
+    auto* panel = OpenModel<OptoPanel>("COptoComView");
+    ASSERT_NE(panel, nullptr);
+    Slide(panel->m_modeSwitch, 1);
+    ASSERT_TRUE(panel->IsManualMode());
+    // Motorola and LTR sit at positions 3 and 1; a record without a decoder leaves the switch.
+    for (const auto& [kind, position] : {std::pair{1, 3L}, std::pair{3, 1L}, std::pair{0, 1L}}) {
+        parm record = Active(*panel);
+        record.set(parm::Channel::kSquelchKind, static_cast<std::uint8_t>(kind));
+        panel->UpdateControlsFromParm(&record, nullptr);
+        EXPECT_EQ(panel->m_decoderSwitch.GetPosition(), position) << kind;
+    }
 }
 
 TEST_F(OptoViewTest, TheModeSwitchFollowsTheRecordOnlyWhileTheEngineAnswers) {

@@ -193,6 +193,13 @@ TEST_F(PcrViewTest, TheOtherReceiverWithTheUnitTakesDspToo) {
 TEST_F(PcrViewTest, TheToneSpinWrapsAndToneSquelchTakesTheToneShown) {
     PcrPanel* panel = Open("CPCR1000View", kPcWithDsp);
     ASSERT_NE(panel, nullptr);
+    // No tone chosen yet: tone squelch is refused.
+    const std::size_t beeps = Beeps().size();
+    Press(*panel, IDC_TONE_SQUELCH);
+    EXPECT_EQ(Beeps().size(), beeps + 1);
+    EXPECT_EQ(Active(*panel).get(parm::Channel::kSquelchKind), 0u);
+    EXPECT_FALSE(panel->m_toneButton.GetChecked());
+
     SpinTone(*panel, true);
     EXPECT_DOUBLE_EQ(panel->m_toneDisplay.GetValue(), 67.0);
     SpinTone(*panel, false);
