@@ -345,8 +345,9 @@ void SimTrunkScanner::FillStatus(DeviceStatus& status, std::int64_t nowMs) const
     if (heard(m_digitalTalkgroups)) {
         flags |= DeviceStatus::kTrunkDigital;
     }
-    // Held on a call, the scanner holds on its talkgroup.
-    if (m_keyState == KeyState::Holding && id.inUse()) {
+    // Held on a trunked channel, the scanner holds on the talkgroup it stopped for, between its
+    // calls too.
+    if (m_keyState == KeyState::Holding && trunked) {
         flags |= DeviceStatus::kTrunkIdHold;
     }
     status.set(DeviceStatus::kTrunkFlags, flags);

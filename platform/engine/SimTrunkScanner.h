@@ -6,7 +6,7 @@
 // call. Bank and ID-bank mode commands take effect a few engine steps after they arrive, as a
 // radio confirms them late. Calls of the talkgroups listed under "Digital" are digital, and on
 // the highway-patrol scanner those under "Alert" raise its alert and alert tone; held on a call,
-// the scanner holds on its talkgroup (ID hold).
+// the scanner holds on its talkgroup (ID hold) until it is let go.
 
 #include "platform/engine/SimReceiver.h"
 #include "platform/engine/sim/ChannelSwitches.h"

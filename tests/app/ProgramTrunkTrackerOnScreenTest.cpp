@@ -1,6 +1,7 @@
 // The sample trunk tracker on a display of the test's own: opened from Tools/Radio Control on a
 // first start, its panel follows the simulated scanner: lit banks, the ID matrix with its mode
-// column, a talkgroup with its kind lamp, the name lines and the status line.
+// column, a talkgroup with its kind lamp, the name lines and the status line; held on a call, it
+// lights its Hold and ID Hold lamps.
 #include "ProgramOnScreen.h"
 #include "platform/testkit/xdriver/Artefacts.h"
 #include "platform/testkit/xdriver/XDriver.h"
@@ -34,6 +35,13 @@ protected:
     // The panel's rows once the window is maximised.
     static constexpr int kPanelTop = 95;
     static constexpr unsigned kPanelHeight = 290;
+    // The "Hold" key, and points of the Hold and ID Hold lamps beside their captions, lit red.
+    static constexpr int kHoldKeyX = 610;
+    static constexpr int kHoldKeyY = 85;
+    static constexpr int kHoldLampX = 674;
+    static constexpr int kIdHoldLampX = 798;
+    static constexpr int kHoldLampsY = 248;
+    static constexpr unsigned long kLampLit = 0xFF0000;
 };
 
 TEST_F(ProgramTrunkTrackerOnScreenTest,
@@ -65,6 +73,14 @@ TEST_F(ProgramTrunkTrackerOnScreenTest,
     const auto panel = driver->Pixels(*main, 0, kPanelTop, kRoomyWidth, kPanelHeight);
     EXPECT_GE(std::set<unsigned long>(panel.begin(), panel.end()).size(), 16u);
     EXPECT_TRUE(driver->Screenshot(*main, hb::testkit::ArtefactPath("program-trunk-tracker.png")));
+
+    // The user holds the scanner on the call it stopped on.
+    EXPECT_NE(driver->Pixels(*main, kHoldLampX, kHoldLampsY, 1, 1).front(), kLampLit);
+    driver->Click(*main, kHoldKeyX, kHoldKeyY);
+    EXPECT_TRUE(driver->WaitForPixel(*main, kHoldLampX, kHoldLampsY, kLampLit, kWait));
+    EXPECT_TRUE(driver->WaitForPixel(*main, kIdHoldLampX, kHoldLampsY, kLampLit, kWait));
+    EXPECT_TRUE(
+        driver->Screenshot(*main, hb::testkit::ArtefactPath("program-trunk-tracker-held.png")));
 }
 
 } // namespace
