@@ -1,26 +1,41 @@
 // The sound cards through ALSA. Devices open through the "plughw" layer so that ALSA converts rate
 // and format; the default output is ALSA's "default". Each open device has a thread of its own
-// that does the blocking reads or writes in short chunks and posts the device's messages; the
-// wave functions on the GUI thread wait for a chunk in progress before they touch the queue.
+// that moves the audio in short chunks between a buffer of its own and the device, waits for the
+// device at most a tenth of a second at a time, and posts the device's messages. The wave
+// functions on the GUI thread touch only the queue and the counters, under a lock that no device
+// call is made under: a device that hangs never holds up the window. Closing one that hangs leaves
+// its thread to end by itself.
 
 #include "platform/win/mm/WaveDevice.h"
 
 #include <alsa/asoundlib.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <cstdarg>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <sstream>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace hb::win::mm {
 namespace {
 
 using detail::Direction;
+
+// The longest wait for the device in one go, and how long it may stay silent while it should move
+// audio before it counts as gone.
+constexpr int kWaitMs = 100;
+constexpr int kSilentWaits = 30;
+// How long a close waits for the device's thread to end.
+constexpr auto kCloseWait = std::chrono::milliseconds(500);
 
 struct AlsaDeviceInfo {
     DeviceInfo info;
@@ -30,204 +45,274 @@ struct AlsaDeviceInfo {
 // alsa-lib writes its complaints to stderr; a missing card is an ordinary state here.
 void QuietErrors(const char*, int, const char*, int, const char*, ...) {}
 
+// What an open device and its thread share; the last of them to go closes the device.
+struct DeviceCore {
+    DeviceCore(snd_pcm_t* pcm, Direction direction, const WAVEFORMATEX& format,
+               detail::Reporter reporter)
+        : pcm(pcm), direction(direction), reporter(reporter),
+          frameBytes(format.nChannels * (format.wBitsPerSample / 8u)),
+          chunkFrames(std::max<DWORD>(format.nSamplesPerSec / 20, 1)),
+          running(direction == Direction::Playback) {}
+    ~DeviceCore() { snd_pcm_close(pcm); }
+    DeviceCore(const DeviceCore&) = delete;
+    DeviceCore& operator=(const DeviceCore&) = delete;
+
+    void GiveBackHead() {
+        reporter.Done(queue.front(), std::exchange(offset, 0));
+        queue.pop_front();
+    }
+
+    // The device is gone: every buffer comes back, then the close.
+    void Fail() {
+        failed = true;
+        while (!queue.empty()) {
+            GiveBackHead();
+        }
+        reporter.Closed();
+    }
+
+    snd_pcm_t* const pcm;
+    const Direction direction;
+    const detail::Reporter reporter;
+    const DWORD frameBytes;
+    const DWORD chunkFrames;
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<WAVEHDR*> queue;
+    // Bytes of the head buffer already filled or taken.
+    DWORD offset = 0;
+    DWORD position = 0;
+    DWORD delayBytes = 0;
+    bool running;
+    // The device is to drop what it holds and start afresh before its next transfer.
+    bool restart = false;
+    bool quit = false;
+    bool failed = false;
+    bool finished = false;
+    // Counts the resets: audio moved across one belongs to no buffer any more.
+    std::uint64_t generation = 0;
+};
+
+// The device's own side: moves audio until the device is closed or fails.
+class DeviceThread {
+public:
+    explicit DeviceThread(std::shared_ptr<DeviceCore> core)
+        : m_core(std::move(core)), m_chunk(m_core->chunkFrames * m_core->frameBytes) {}
+
+    void Run() {
+        DeviceCore& c = *m_core;
+        std::unique_lock lock(c.mutex);
+        while (!c.quit && !c.failed) {
+            c.wake.wait(lock, [&] { return c.quit || c.restart || Wanted(); });
+            if (c.quit) {
+                break;
+            }
+            if (c.restart) {
+                c.restart = false;
+                m_pending = m_written = 0;
+                lock.unlock();
+                snd_pcm_drop(c.pcm);
+                snd_pcm_prepare(c.pcm);
+                lock.lock();
+                continue;
+            }
+            Step(lock);
+        }
+        c.finished = true;
+        c.wake.notify_all();
+    }
+
+private:
+    bool Playback() const { return m_core->direction == Direction::Playback; }
+
+    // There is audio to move: a chunk still to play, or a running device with buffers.
+    bool Wanted() const {
+        return m_written < m_pending || (m_core->running && !m_core->queue.empty());
+    }
+
+    // The next chunk of the head buffer taken out for playing; false when there is none.
+    bool TakeChunk() {
+        DeviceCore& c = *m_core;
+        WAVEHDR* head = c.queue.front();
+        const DWORD bytes =
+            std::min<DWORD>((head->dwBufferLength - c.offset) / c.frameBytes, c.chunkFrames) *
+            c.frameBytes;
+        std::memcpy(m_chunk.data(), head->lpData + c.offset, bytes);
+        c.offset += bytes;
+        if (head->dwBufferLength - c.offset < c.frameBytes) {
+            c.GiveBackHead();
+        }
+        m_pending = bytes;
+        m_written = 0;
+        return bytes > 0;
+    }
+
+    // One transfer with the lock let go; the device is waited for when it is not ready.
+    void Step(std::unique_lock<std::mutex>& lock) {
+        DeviceCore& c = *m_core;
+        DWORD frames = 0;
+        if (Playback()) {
+            if (m_written == m_pending && !TakeChunk()) {
+                return;
+            }
+            frames = (m_pending - m_written) / c.frameBytes;
+        } else {
+            WAVEHDR* head = c.queue.front();
+            frames =
+                std::min<DWORD>((head->dwBufferLength - c.offset) / c.frameBytes, c.chunkFrames);
+            if (frames == 0) {
+                c.GiveBackHead();
+                return;
+            }
+        }
+        const std::uint64_t generation = c.generation;
+        lock.unlock();
+        snd_pcm_sframes_t done = Playback()
+                                     ? snd_pcm_writei(c.pcm, m_chunk.data() + m_written, frames)
+                                     : snd_pcm_readi(c.pcm, m_chunk.data(), frames);
+        bool timedOut = false;
+        if (done == -EAGAIN) {
+            timedOut = snd_pcm_wait(c.pcm, kWaitMs) == 0;
+            done = 0;
+        } else if (done < 0 && snd_pcm_recover(c.pcm, static_cast<int>(done), 1) == 0) {
+            done = 0;
+        }
+        snd_pcm_sframes_t delay = 0;
+        if (Playback() && (done < 0 || snd_pcm_delay(c.pcm, &delay) < 0)) {
+            delay = 0;
+        }
+        lock.lock();
+        m_silentWaits = timedOut ? m_silentWaits + 1 : 0;
+        if (c.quit) {
+            return;
+        }
+        if (done < 0 || m_silentWaits >= kSilentWaits) {
+            c.Fail();
+            return;
+        }
+        const auto bytes = static_cast<DWORD>(done) * c.frameBytes;
+        if (generation != c.generation) {
+            return;
+        }
+        if (Playback()) {
+            m_written += bytes;
+            c.position += bytes;
+            c.delayBytes = static_cast<DWORD>(std::max<snd_pcm_sframes_t>(delay, 0)) * c.frameBytes;
+        } else if (bytes > 0 && c.running && !c.queue.empty()) {
+            WAVEHDR* head = c.queue.front();
+            const DWORD room = std::min(bytes, head->dwBufferLength - c.offset);
+            std::memcpy(head->lpData + c.offset, m_chunk.data(), room);
+            c.offset += room;
+            if (head->dwBufferLength - c.offset < c.frameBytes) {
+                c.GiveBackHead();
+            }
+        }
+    }
+
+    std::shared_ptr<DeviceCore> m_core;
+    std::vector<char> m_chunk;
+    // Playback: the bytes of the chunk, and how many of them the device has taken.
+    DWORD m_pending = 0;
+    DWORD m_written = 0;
+    int m_silentWaits = 0;
+};
+
 class AlsaDevice final : public detail::WaveDevice {
 public:
     AlsaDevice(snd_pcm_t* pcm, Direction direction, const WAVEFORMATEX& format,
                detail::Reporter reporter)
-        : m_pcm(pcm), m_direction(direction), m_reporter(reporter),
-          m_frameBytes(format.nChannels * (format.wBitsPerSample / 8u)),
-          m_chunkFrames(std::max<DWORD>(format.nSamplesPerSec / 20, 1)),
-          m_running(direction == Direction::Playback) {
-        m_thread = std::thread([this] { Run(); });
+        : m_core(std::make_shared<DeviceCore>(pcm, direction, format, reporter)) {
+        m_thread = std::thread([core = m_core] { DeviceThread(core).Run(); });
     }
 
     ~AlsaDevice() override { Shutdown(); }
 
     void Queue(WAVEHDR* header) override {
-        std::lock_guard lock(m_mutex);
-        m_queue.push_back(header);
-        m_wake.notify_all();
+        std::lock_guard lock(m_core->mutex);
+        m_core->queue.push_back(header);
+        m_core->wake.notify_all();
     }
 
     void Start() override {
-        const Held held(*this);
-        if (!m_running && m_direction == Direction::Capture) {
-            snd_pcm_prepare(m_pcm);
-        }
-        m_running = true;
-        m_wake.notify_all();
+        std::lock_guard lock(m_core->mutex);
+        m_core->running = true;
+        m_core->wake.notify_all();
     }
 
     void Stop() override {
-        const Held held(*this);
-        m_running = false;
-        if (m_direction == Direction::Capture) {
-            snd_pcm_drop(m_pcm);
-            if (m_offset > 0) {
-                GiveBackHead();
+        std::lock_guard lock(m_core->mutex);
+        DeviceCore& c = *m_core;
+        c.running = false;
+        if (c.direction == Direction::Capture) {
+            ++c.generation;
+            c.restart = true;
+            if (c.offset > 0) {
+                c.GiveBackHead();
             }
         }
+        c.wake.notify_all();
     }
 
     void Reset() override {
-        const Held held(*this);
-        if (m_direction == Direction::Capture) {
-            m_running = false;
+        std::lock_guard lock(m_core->mutex);
+        DeviceCore& c = *m_core;
+        if (c.direction == Direction::Capture) {
+            c.running = false;
         }
-        snd_pcm_drop(m_pcm);
-        snd_pcm_prepare(m_pcm);
-        while (!m_queue.empty()) {
-            GiveBackHead();
+        ++c.generation;
+        c.restart = true;
+        while (!c.queue.empty()) {
+            c.GiveBackHead();
         }
-        m_position = 0;
-        m_delayBytes = 0;
+        c.position = 0;
+        c.delayBytes = 0;
+        c.wake.notify_all();
     }
 
     bool HasQueued() const override {
-        std::lock_guard lock(m_mutex);
-        return !m_queue.empty();
+        std::lock_guard lock(m_core->mutex);
+        return !m_core->queue.empty();
     }
 
     DWORD Position() const override {
-        std::lock_guard lock(m_mutex);
-        return m_position - std::min(m_position, m_delayBytes);
+        std::lock_guard lock(m_core->mutex);
+        return m_core->position - std::min(m_core->position, m_core->delayBytes);
     }
 
     bool Failed() const override {
-        std::lock_guard lock(m_mutex);
-        return m_failed;
+        std::lock_guard lock(m_core->mutex);
+        return m_core->failed;
     }
 
     void Close() override {
         Shutdown();
-        if (!m_failed) {
-            m_reporter.Closed();
+        if (!Failed()) {
+            m_core->reporter.Closed();
         }
     }
 
 private:
-    // The device taken from its thread: the chunk in progress is finished and counted, and no
-    // other starts until the hold ends.
-    class Held {
-    public:
-        explicit Held(AlsaDevice& device) : m_device(device), m_lock(device.m_mutex) {
-            ++device.m_holders;
-            device.m_wake.wait(m_lock, [&device] { return !device.m_busy; });
-        }
-        ~Held() {
-            --m_device.m_holders;
-            m_device.m_wake.notify_all();
-        }
-        Held(const Held&) = delete;
-        Held& operator=(const Held&) = delete;
-
-    private:
-        AlsaDevice& m_device;
-        std::unique_lock<std::mutex> m_lock;
-    };
-
+    // The thread is told to end and given a moment; one held up in the device is left to end on
+    // its own, with the device closed after it.
     void Shutdown() {
-        {
-            std::lock_guard lock(m_mutex);
-            m_quit = true;
-            m_wake.notify_all();
+        if (!m_thread.joinable()) {
+            return;
         }
-        if (m_thread.joinable()) {
+        std::unique_lock lock(m_core->mutex);
+        m_core->quit = true;
+        m_core->wake.notify_all();
+        const bool ended =
+            m_core->wake.wait_for(lock, kCloseWait, [this] { return m_core->finished; });
+        lock.unlock();
+        if (ended) {
             m_thread.join();
-        }
-        if (m_pcm) {
-            snd_pcm_close(m_pcm);
-            m_pcm = nullptr;
+        } else {
+            m_thread.detach();
         }
     }
 
-    void Run() {
-        std::unique_lock lock(m_mutex);
-        for (;;) {
-            m_wake.wait(lock, [this] {
-                return m_quit || (m_holders == 0 && m_running && !m_queue.empty());
-            });
-            if (m_quit) {
-                return;
-            }
-            WAVEHDR* head = m_queue.front();
-            const DWORD frames =
-                std::min<DWORD>((head->dwBufferLength - m_offset) / m_frameBytes, m_chunkFrames);
-            if (frames == 0) {
-                GiveBackHead();
-                continue;
-            }
-            char* data = head->lpData + m_offset;
-            m_busy = true;
-            lock.unlock();
-            const snd_pcm_sframes_t done = Transfer(data, frames);
-            snd_pcm_sframes_t delay = 0;
-            if (m_direction == Direction::Playback && snd_pcm_delay(m_pcm, &delay) < 0) {
-                delay = 0;
-            }
-            lock.lock();
-            m_busy = false;
-            m_wake.notify_all();
-            if (done < 0) {
-                Fail();
-                return;
-            }
-            const auto bytes = static_cast<DWORD>(done) * m_frameBytes;
-            m_offset += bytes;
-            if (m_direction == Direction::Playback) {
-                m_position += bytes;
-                m_delayBytes =
-                    static_cast<DWORD>(std::max<snd_pcm_sframes_t>(delay, 0)) * m_frameBytes;
-            }
-            if (head->dwBufferLength - m_offset < m_frameBytes) {
-                GiveBackHead();
-            }
-        }
-    }
-
-    // Frames read or written, 0 after a recovered xrun, negative when the device has failed.
-    snd_pcm_sframes_t Transfer(char* data, DWORD frames) {
-        const snd_pcm_sframes_t done = m_direction == Direction::Capture
-                                           ? snd_pcm_readi(m_pcm, data, frames)
-                                           : snd_pcm_writei(m_pcm, data, frames);
-        if (done >= 0) {
-            return done;
-        }
-        return snd_pcm_recover(m_pcm, static_cast<int>(done), 1) < 0 ? done : 0;
-    }
-
-    // The device is gone: every buffer comes back, then the close.
-    void Fail() {
-        m_failed = true;
-        while (!m_queue.empty()) {
-            GiveBackHead();
-        }
-        m_reporter.Closed();
-    }
-
-    void GiveBackHead() {
-        m_reporter.Done(m_queue.front(), std::exchange(m_offset, 0));
-        m_queue.pop_front();
-    }
-
-    snd_pcm_t* m_pcm;
-    Direction m_direction;
-    detail::Reporter m_reporter;
-    DWORD m_frameBytes;
-    DWORD m_chunkFrames;
+    std::shared_ptr<DeviceCore> m_core;
     std::thread m_thread;
-    mutable std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::deque<WAVEHDR*> m_queue;
-    DWORD m_offset = 0;
-    DWORD m_position = 0;
-    DWORD m_delayBytes = 0;
-    bool m_running;
-    // A chunk is being read or written outside the lock.
-    bool m_busy = false;
-    bool m_quit = false;
-    bool m_failed = false;
-    int m_holders = 0;
 };
 
 std::string CardName(int card) {
@@ -263,8 +348,10 @@ public:
                                      ? std::string("default")
                                      : (capture ? m_capture : m_playback)[request.device].pcm;
         snd_pcm_t* pcm = nullptr;
-        const int opened = snd_pcm_open(
-            &pcm, name.c_str(), capture ? SND_PCM_STREAM_CAPTURE : SND_PCM_STREAM_PLAYBACK, 0);
+        // A device in use elsewhere is refused at once rather than waited for.
+        const int opened = snd_pcm_open(&pcm, name.c_str(),
+                                        capture ? SND_PCM_STREAM_CAPTURE : SND_PCM_STREAM_PLAYBACK,
+                                        SND_PCM_NONBLOCK);
         if (opened < 0) {
             return opened == -EBUSY ? MMSYSERR_ALLOCATED : MMSYSERR_NODRIVER;
         }

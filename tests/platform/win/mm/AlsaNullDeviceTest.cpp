@@ -1,9 +1,20 @@
 #include "platform/testkit/PlatformTest.h"
+#include "platform/testkit/TempFolder.h"
 #include "platform/win/mm/Devices.h"
 #include "tests/platform/win/mm/WaveTestSupport.h"
 
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <condition_variable>
+#include <csignal>
 #include <cstdlib>
+#include <mutex>
+#include <string>
+#include <thread>
 
 namespace hb::win::mm::test {
 namespace {
@@ -91,6 +102,71 @@ TEST_F(AlsaNullDeviceTest, BuffersAreRecordedThroughTheDeviceThreadInOrder) {
               (std::vector<UINT>{MM_WIM_OPEN, MM_WIM_DATA, MM_WIM_DATA, MM_WIM_CLOSE}));
     EXPECT_EQ(first.header.dwBytesRecorded, 1600u);
     EXPECT_EQ(second.header.dwBytesRecorded, 1600u);
+}
+
+// alsa-lib's "file" device writing into a pipe that nobody reads: once the pipe is full, the
+// device's thread is held up inside its write, as with a device that hangs.
+TEST_F(AlsaNullDeviceTest, ADeviceHeldUpInAWriteHoldsUpNeitherTheResetNorTheClose) {
+    hb::testkit::TempFolder folder;
+    const std::string pipe = folder.File("device.pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    // Our end opens first, so the device need not wait for a reader; a small pipe fills at once.
+    const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    ::fcntl(reader, F_SETPIPE_SZ, 4096);
+    setenv("HB_ALSA_PCMS", ("file:FILE=" + pipe).c_str(), 1);
+    UseBackend(Backend::Alsa);
+    const auto device = static_cast<UINT>(PlaybackDevices().size() - 1);
+    HWAVEOUT out = 0;
+    if (waveOutOpen(&out, device, &format, window.hwnd().id(), 0, CALLBACK_WINDOW) !=
+        MMSYSERR_NOERROR) {
+        ::close(reader);
+        GTEST_SKIP() << "alsa-lib's file device cannot be opened here";
+    }
+    Buffer first(16000, 1), second(16000, 2), third(16000, 3);
+    for (Buffer* buffer : {&first, &second, &third}) {
+        ASSERT_EQ(waveOutWrite(out, &buffer->header, sizeof(WAVEHDR)), MMSYSERR_NOERROR);
+    }
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    // Full: less room left than the 800 bytes of one of the device's writes.
+    constexpr int kFull = 4096 - 800;
+    int waiting = 0;
+    hb::win::RunNestedLoop([&] {
+        ::ioctl(reader, FIONREAD, &waiting);
+        return waiting < kFull && std::chrono::steady_clock::now() < give_up;
+    });
+    ASSERT_GE(waiting, kFull) << "the device never filled the pipe";
+
+    // Should a call wait for the device, the watchdog lets the device go on so the test ends; the
+    // device's write then fails instead of ending the program.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::mutex mutex;
+    std::condition_variable returned;
+    bool done = false;
+    bool freed = false;
+    std::thread watchdog([&] {
+        std::unique_lock lock(mutex);
+        if (!returned.wait_for(lock, std::chrono::seconds(10), [&] { return done; })) {
+            freed = true;
+            ::close(reader);
+        }
+    });
+    EXPECT_EQ(waveOutReset(out), MMSYSERR_NOERROR);
+    EXPECT_EQ(waveOutClose(out), MMSYSERR_NOERROR);
+    {
+        std::lock_guard lock(mutex);
+        done = true;
+    }
+    returned.notify_all();
+    watchdog.join();
+    EXPECT_FALSE(freed) << "the reset or the close waited for the device";
+    WaitFor(MM_WOM_CLOSE, 1);
+    EXPECT_EQ(window.Count(MM_WOM_DONE), 3u) << "every buffer came back";
+    EXPECT_EQ(window.Count(MM_WOM_CLOSE), 1u);
+    if (!freed) {
+        // The held-up thread's write fails now and it ends by itself.
+        ::close(reader);
+    }
 }
 
 } // namespace
