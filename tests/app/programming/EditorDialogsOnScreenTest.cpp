@@ -70,7 +70,7 @@ TEST_F(EditorDialogsOnScreenTest, TheGroupsGlobalSettingsShowEveryField) {
     ShowAndClose(*main, kGlobalSettingsX, "Radio Global Settings",
                  "program-radio-global-settings.png");
     driver->Close(*main);
-    program.Finish();
+    EXPECT_EQ(program.Finish(), 0) << program.Output();
 }
 
 TEST_F(EditorDialogsOnScreenTest, TheRangesLockOutMapShowsItsSteps) {
@@ -78,7 +78,7 @@ TEST_F(EditorDialogsOnScreenTest, TheRangesLockOutMapShowsItsSteps) {
     ASSERT_TRUE(main);
     ShowAndClose(*main, kLockOutMapX, "Lock Out Map", "program-lock-out-map.png");
     driver->Close(*main);
-    program.Finish();
+    EXPECT_EQ(program.Finish(), 0) << program.Output();
 }
 
 } // namespace
