@@ -2,11 +2,9 @@
 // shows its whole panel, the captions and group boxes a user reads by, the memory keys, and an ID
 // matrix of one row a bank; a screenshot of each.
 #include "platform/testkit/xdriver/Artefacts.h"
-#include "platform/testkit/xdriver/ScreenSession.h"
 #include "platform/testkit/xdriver/XDriver.h"
 #include "radioview/TrunkTrackerView.h"
-#include "tests/radioview/FrontPanelTest.h"
-#include "tests/radioview/ScreenUser.h"
+#include "tests/radioview/OnScreenPanelTest.h"
 
 #include <set>
 #include <string>
@@ -24,18 +22,9 @@ struct TrunkPanel {
     long rows;
 };
 
-class TrunkPanelOnScreenTest : public FrontPanelTest,
+class TrunkPanelOnScreenTest : public hb::radioview::test::OnScreenPanelTest,
                                public ::testing::WithParamInterface<TrunkPanel> {
 protected:
-    void SetUp() override {
-        FrontPanelTest::SetUp();
-        screen.Start();
-    }
-    void TearDown() override {
-        screen.Stop();
-        FrontPanelTest::TearDown();
-    }
-
     // The texts of the panel's children that show and lie within the panel.
     static std::set<std::string> ShownTexts(CRadioView& panel) {
         const CRect form(CPoint(0, 0), panel.GetTotalSize());
@@ -77,8 +66,6 @@ protected:
                            : "";
             });
     }
-
-    hb::testkit::ScreenSession screen;
 };
 
 TEST_P(TrunkPanelOnScreenTest, EachModelShowsItsWholePanel) {

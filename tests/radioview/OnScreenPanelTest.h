@@ -1,12 +1,29 @@
 #pragma once
-// A user at the test's own X display, on a thread of its own, while this thread runs the message
-// loop that paints what the user looks at.
+// Fixture for the front panels on a real X server (Xvfb), in this process, and a user at that
+// display on a thread of its own while this thread runs the message loop that paints what the user
+// looks at.
+#include "platform/testkit/xdriver/ScreenSession.h"
 #include "platform/win/core/Messages.h"
+#include "tests/radioview/FrontPanelTest.h"
 
 #include <string>
 #include <thread>
 
 namespace hb::radioview::test {
+
+class OnScreenPanelTest : public hb::app::test::FrontPanelTest {
+protected:
+    void SetUp() override {
+        FrontPanelTest::SetUp();
+        screen.Start();
+    }
+    void TearDown() override {
+        screen.Stop();
+        FrontPanelTest::TearDown();
+    }
+
+    hb::testkit::ScreenSession screen;
+};
 
 // Runs `look` (it returns an empty text, or what went wrong) on another thread and pumps this
 // thread's messages until it is done; `wake` is a window of this thread posted to at the end.
