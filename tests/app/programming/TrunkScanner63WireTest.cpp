@@ -178,6 +178,16 @@ TEST_F(TrunkScanner63WireTest, EveryBankMenuSettingGoesOutAtItsPosition) {
     EXPECT_TRUE(SentInOrder({"KEY02 2", "KEY02 4", "KEY02 1", "KEY13"}));
     EXPECT_TRUE(SentInOrder({"KEY02 2", "KEY02 9", "KEY02 1", "KEY13"}));
     EXPECT_TRUE(SentInOrder({"KEY02 2", "KEY02 0", "KEY04", "KEY02 2", "KEY13"}));
+
+    // Model code 5: the record's option by item 0 as well, and key 7 to leave.
+    CRig::DeleteAll();
+    Use(64, 1);
+    BankAt(0).trunkType = 1;
+    Record().Set(BankByte::kBankOption, 1, 0xFF);
+    Choose({0}, false);
+    Download();
+    EXPECT_TRUE(SentInOrder({"KEY02 1", "KEY02 0", "KEY02 1", "KEY07"}));
+    EXPECT_TRUE(SentInOrder({"KEY02 1", "KEY02 5", "KEY02 2", "KEY07"}));
 }
 
 // A search range's step or mode: range item 2 or 3 and the position.
