@@ -84,7 +84,7 @@ public:
     virtual int RunConfiguration(LPCSTR settingsFile, BYTE mode);
     // Destroys the rigs that are not permanent and makes one for each usable radio entry.
     virtual void LoadRadios();
-    // One database template per installed database format.
+    // One database template per installed database format, and always one for dBASE tables.
     virtual void AddDatabaseTemplates();
     // Places `id` after `after` on the function page, unless it is there already, `after` is not,
     // or the page is full.
@@ -166,6 +166,9 @@ private:
     // "-reset" as a whole argument: the program's settings tree is deleted.
     bool ResetRequested() const;
     void AddDocumentTemplates();
+    void AddInstalledDatabaseTemplates();
+    // The template of a database format's slot, unless it is there already.
+    void AddDatabaseTemplate(std::size_t slot);
     void NewDocument(CMultiDocTemplate* pTemplate);
     void OpenSweepWindow(const SweepOpener& opener);
     int CheckConfiguration(LPCSTR settingsFile, CRadioConfig& radios);

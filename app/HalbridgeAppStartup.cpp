@@ -94,6 +94,8 @@ int DatabaseSlot(const std::string& format) {
     return hb::win::EqualNoCase(format.substr(0, 3), "Jet") ? 4 : -1;
 }
 
+// The slot of the dBASE format, which the program always offers.
+constexpr std::size_t kDbaseSlot = 0;
 constexpr UINT kDatabaseTemplateIds[] = {IDR_DATABASE_XBASE, IDR_DATABASE_EXCEL, IDR_DATABASE_LOTUS,
                                          IDR_DATABASE_PARADOX, IDR_DATABASE_JET};
 
@@ -452,6 +454,22 @@ void CHalbridgeApp::AddDocumentTemplates() {
 }
 
 void CHalbridgeApp::AddDatabaseTemplates() {
+    AddInstalledDatabaseTemplates();
+    // The program reads and writes dBASE tables itself, so their format needs no driver.
+    AddDatabaseTemplate(kDbaseSlot);
+}
+
+void CHalbridgeApp::AddDatabaseTemplate(std::size_t slot) {
+    if (m_databaseTemplates[slot]) {
+        return;
+    }
+    auto* pTemplate = new CMultiDocTemplate(kDatabaseTemplateIds[slot], RUNTIME_CLASS(CDbaseDoc),
+                                            RUNTIME_CLASS(CDbaseFrame), RUNTIME_CLASS(CDbaseView));
+    m_databaseTemplates[slot] = pTemplate;
+    AddDocTemplate(pTemplate);
+}
+
+void CHalbridgeApp::AddInstalledDatabaseTemplates() {
     HKEY formats;
     if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, kDatabaseFormats, 0, KEY_READ, &formats) !=
         ERROR_SUCCESS) {
@@ -469,14 +487,9 @@ void CHalbridgeApp::AddDatabaseTemplates() {
             RegQueryValueEx(format, "Engine", nullptr, nullptr, engine, &size) == ERROR_SUCCESS;
         RegCloseKey(format);
         const int slot = DatabaseSlot(name);
-        if (!installed || slot < 0 || m_databaseTemplates[static_cast<std::size_t>(slot)]) {
-            continue;
+        if (installed && slot >= 0) {
+            AddDatabaseTemplate(static_cast<std::size_t>(slot));
         }
-        auto* pTemplate =
-            new CMultiDocTemplate(kDatabaseTemplateIds[slot], RUNTIME_CLASS(CDbaseDoc),
-                                  RUNTIME_CLASS(CDbaseFrame), RUNTIME_CLASS(CDbaseView));
-        m_databaseTemplates[static_cast<std::size_t>(slot)] = pTemplate;
-        AddDocTemplate(pTemplate);
     }
     RegCloseKey(formats);
 }

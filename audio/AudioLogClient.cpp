@@ -76,7 +76,9 @@ bool Segmenting(BYTE activity) {
 
 } // namespace
 
-CAudioLogClient::CAudioLogClient(const char* section, const char* name) : CAudioLog(section, name) {
+CAudioLogClient::CAudioLogClient(const char* section, const char* name, CAudioFile::Access access)
+    : CAudioLog(section, name) {
+    m_file.m_access = access;
     ReadClientSettings();
 }
 
@@ -90,7 +92,7 @@ void CAudioLogClient::ReadClientSettings() {
                                       app->GetSettingsFile()),
                  0));
     m_hfInMHz = app->GetProfileIntA("Settings", "HFFreqDisplayMHz", 1) != 0;
-    if (m_section.empty() ||
+    if (m_section.empty() || m_file.m_access == CAudioFile::Access::Play ||
         !app->GetProfileStringA(m_section.c_str(), "RecordingFile", "").IsEmpty()) {
         return;
     }

@@ -20,9 +20,11 @@ public:
     static constexpr std::uint32_t kDefaultMinAirTime = 1000;
 
     CAudioLogClient() : CAudioLogClient("", "") {}
-    // Reads the settings; a section without "RecordingFile" gets its default file in the
-    // documents folder, and records.
-    CAudioLogClient(const char* section, const char* name);
+    // Reads the settings; a recorder's section without "RecordingFile" gets its default file in
+    // the documents folder, and records. A logger that only plays opens its files to read and
+    // gets no default.
+    CAudioLogClient(const char* section, const char* name,
+                    CAudioFile::Access access = CAudioFile::Access::Record);
 
     // 1 while idle, else the activity of the segment in progress (2 or 8).
     BYTE GetChannelState() const;

@@ -59,7 +59,8 @@ std::int64_t StartOfDay(const CTime& time) {
 
 } // namespace
 
-CAudioPlayer::CAudioPlayer() : CAudioView(kSection, "Audio Player", kForm) {
+CAudioPlayer::CAudioPlayer()
+    : CAudioView(kSection, "Audio Player", kForm, CAudioFile::Access::Play) {
     // The player only plays. Its logger reads the mode setting again at every role change, and
     // the recorder's default of record mode would have it record into the file it plays.
     if (CScanApp* app = CScanApp::GetScanApp()) {

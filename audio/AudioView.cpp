@@ -132,8 +132,8 @@ ON_EVENT(CAudioView, 30064, 4, &CAudioView::OnRecordLevelSwitch)
 ON_EVENT(CAudioView, 30071, 4, &CAudioView::OnPlaybackLevelSwitch)
 END_EVENTSINK_MAP()
 
-CAudioView::CAudioView(CString name, CString secondName, UINT form)
-    : CEnhancedFormView(form), CAudioLogClient(name.GetString(), secondName.GetString()),
+CAudioView::CAudioView(CString name, CString secondName, UINT form, CAudioFile::Access access)
+    : CEnhancedFormView(form), CAudioLogClient(name.GetString(), secondName.GetString(), access),
       m_name(std::move(name)), m_secondName(std::move(secondName)), m_form(form) {}
 
 CAudioView::~CAudioView() {

@@ -37,7 +37,8 @@ public:
     // recorder's form with no settings section and no radio.
     CAudioView() : CAudioView("", "", kRecorderForm) {}
     // `name` keys the view's settings; `secondName` is the rig's name; `form` its form.
-    CAudioView(CString name, CString secondName, UINT form);
+    CAudioView(CString name, CString secondName, UINT form,
+               CAudioFile::Access access = CAudioFile::Access::Record);
     // The rig holding the logger lets it go.
     ~CAudioView() override;
 

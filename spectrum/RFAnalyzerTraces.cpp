@@ -494,7 +494,8 @@ void CRFAnalyzerView::FitPlot() {
 
 void CRFAnalyzerView::OnDestroy() {
     if (m_rig != nullptr) {
-        if (!IsSeeded() && GetSweepDoc() != nullptr) {
+        // A window whose file did not open has no path: the radio keeps the file it had.
+        if (!IsSeeded() && GetSweepDoc() != nullptr && !GetSweepDoc()->GetPathName().IsEmpty()) {
             App().WriteProfileString(m_rig->m_section, "SpectrumAnalyzerFile",
                                      GetSweepDoc()->GetPathName());
         }

@@ -393,7 +393,8 @@ void CRFBandScopeView::OnDestroy() {
     KillTimer(kTimerId);
     CSweepDoc* doc = GetSweepDoc();
     if (m_rig != nullptr) {
-        if (doc != nullptr && doc->m_seeded == 0) {
+        // A window whose file did not open has no path: the radio keeps the file it had.
+        if (doc != nullptr && doc->m_seeded == 0 && !doc->GetPathName().IsEmpty()) {
             App().WriteProfileString(m_rig->m_section, "BandScopeFile", doc->GetPathName());
         }
         CRig* rig = m_rig;

@@ -151,7 +151,7 @@ void CSweepView::SeedSettings() {
     }
     if (m_seeded != 0) {
         doc.m_seeded = CSweepDoc::kSeeded;
-    } else {
+    } else if (!doc.GetPathName().IsEmpty()) {
         App().WriteProfileString(m_rig->m_section, m_kind.fileKey, doc.GetPathName());
     }
     const std::uint32_t start = settings.get(Parm::kStart);

@@ -16,7 +16,11 @@
 class CRig;
 class CWizardPageBase;
 class File;
+class Object;
 class Range;
+namespace hb::records {
+class Parm;
+}
 struct WizardStepText;
 
 class CWizard : public CPropertySheet {
@@ -65,7 +69,13 @@ private:
     LRESULT NextOnGettingStarted(CWizardPageBase& page);
     LRESULT NextOnScanListSetup(CWizardPageBase& page);
     bool CheckFileName(CWizardPageBase& page);
+    // The limits entered go into the sweep file's record; nothing is written before Finish.
     bool CheckSweepRange(CWizardPageBase& page);
+    // The sweep record of a sweep file's root: a range or an analyzer's settings; null for any
+    // other object.
+    static const hb::records::Parm* StoredSweep(Object* root);
+    // Writes the sweep file at Finish; false (after telling the user) when it could not be.
+    bool SaveSweep();
     int ChoiceOf(CWizardPageBase& page) const;
     // "PC to Radio" from `fileName`; false when the group is not for the radio (then step 100).
     bool PcToRadio(bool checkType);

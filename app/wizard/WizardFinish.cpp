@@ -90,6 +90,9 @@ BOOL CWizard::FinishGettingStarted() {
         return TRUE;
     case 1501:
     case 1801:
+        if (!SaveSweep()) {
+            return FALSE;
+        }
         if (rig) {
             rig->m_opener = step == 1501 ? IDR_BAND_SCOPE : IDR_SPECTRUM_ANALYZER;
             OpenWithTemplate(rig->m_opener, fileName);

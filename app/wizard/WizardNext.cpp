@@ -11,6 +11,7 @@
 #include "platform/tessary/model/Radio.h"
 #include "platform/tessary/model/Range.h"
 #include "platform/tessary/model/Rounding.h"
+#include "platform/tessary/model/SweepSettings.h"
 #include "platform/win/core/Hooks.h"
 #include "platform/win/core/MessageBox.h"
 #include "platform/win/sys/Files.h"
@@ -334,13 +335,38 @@ bool CWizard::CheckSweepRange(CWizardPageBase& page) {
                    "Invalid Ending Frequency", MB_ICONHAND);
         return false;
     }
-    auto* range = dynamic_cast<Range*>(sweepFile->root());
-    if (range) {
+    // Kept until Finish: Cancel leaves the file as it was.
+    if (auto* range = dynamic_cast<Range*>(sweepFile->root())) {
         range->setLimits(lower, upper, stepHz);
+    } else if (auto* settings = dynamic_cast<SweepSettings*>(sweepFile->root())) {
+        hb::records::Parm& record = settings->record();
+        record.set(hb::records::Parm::kStart, lower);
+        record.set(hb::records::Parm::kEnd, upper);
+        record.set(hb::records::Parm::kStep, stepHz);
     }
-    // Destroying the file object stores the range.
-    delete sweepFile;
-    sweepFile = nullptr;
+    return true;
+}
+
+const hb::records::Parm* CWizard::StoredSweep(Object* root) {
+    if (const auto* range = dynamic_cast<const Range*>(root)) {
+        return &range->record();
+    }
+    if (const auto* settings = dynamic_cast<const SweepSettings*>(root)) {
+        return &settings->record();
+    }
+    return nullptr;
+}
+
+bool CWizard::SaveSweep() {
+    if (!sweepFile) {
+        return true;
+    }
+    if (!sweepFile->save()) {
+        Refuse();
+        MessageBox(m_hWnd, (sweepFile->error() + ".").c_str(), "Halbridge Pro Wizard", MB_ICONHAND);
+        return false;
+    }
+    AbandonSweep();
     m_newRange.reset();
     return true;
 }

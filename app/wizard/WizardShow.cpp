@@ -6,7 +6,9 @@
 #include "platform/tessary/app/ScanApp.h"
 #include "platform/tessary/model/File.h"
 #include "platform/tessary/model/Range.h"
+#include "platform/tessary/model/SweepSettings.h"
 #include "platform/win/controls/ControlMessages.h"
+#include "platform/win/sys/Files.h"
 #include "resources/ResourceIds.h"
 
 #include <algorithm>
@@ -131,20 +133,23 @@ void CWizard::ShowSweepRange(CWizardPageBase& page) {
     fileName = rig->m_name + ".swa";
     CScanApp::GetScanApp()->MakeDocPath(fileName);
     sweepFile = new File(fileName.str());
-    auto* stored = dynamic_cast<Range*>(sweepFile->root());
+    const hb::records::Parm* stored = StoredSweep(sweepFile->root());
     if (!stored) {
         const SweepDefault& seed = band ? kSweepDefaults[0] : kSweepDefaults[1];
-        sweepFile->abandon();
-        delete sweepFile;
+        AbandonSweep();
         m_newRange = std::make_unique<Range>();
         m_newRange->setName(seed.name);
         m_newRange->setLimits(seed.lower, seed.upper, kSweepStep);
-        sweepFile = new File(fileName.str(), m_newRange.get());
-        stored = m_newRange.get();
+        // A file that is there but cannot be read stays as it is: the window that opens it says
+        // why.
+        if (GetFileAttributes(fileName) == INVALID_FILE_ATTRIBUTES) {
+            sweepFile = new File(fileName.str(), m_newRange.get());
+        }
+        stored = &m_newRange->record();
     }
-    range->start = stored->lower() / kHzPerMHz;
-    range->end = stored->upper() / kHzPerMHz;
-    range->step = stored->step() / kHzPerKHz;
+    range->start = stored->get(hb::records::Parm::kStart) / kHzPerMHz;
+    range->end = stored->get(hb::records::Parm::kEnd) / kHzPerMHz;
+    range->step = stored->get(hb::records::Parm::kStep) / kHzPerKHz;
 }
 
 void CWizard::ShowExampleScanList(CWizardPageBase& page) {

@@ -5,12 +5,18 @@
 #include "platform/afx/CFrameWnd.h"
 #include "platform/afx/CView.h"
 #include "platform/afx/CWinApp.h"
+#include "platform/win/sys/Files.h"
 #include "platform/win/sys/Paths.h"
 
 #include <algorithm>
 #include <filesystem>
 
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
+
+BEGIN_MESSAGE_MAP(CDocument, CCmdTarget)
+ON_COMMAND(ID_FILE_SAVE, &CDocument::OnFileSave)
+ON_COMMAND(ID_FILE_SAVE_AS, &CDocument::OnFileSaveAs)
+END_MESSAGE_MAP()
 
 CDocument::~CDocument() {
     for (CView* view : m_viewList) {
@@ -158,7 +164,7 @@ BOOL CDocument::DoSave(LPCSTR lpszPathName) {
     CString path = lpszPathName ? lpszPathName : "";
     if (path.IsEmpty()) {
         CWinApp* app = AfxGetApp();
-        path = m_strTitle;
+        path = m_strPathName.IsEmpty() ? m_strTitle : m_strPathName;
         if (!app || !app->DoPromptFileName(path, 0, 0, FALSE, m_pDocTemplate)) {
             return FALSE;
         }
@@ -168,6 +174,21 @@ BOOL CDocument::DoSave(LPCSTR lpszPathName) {
     }
     SetPathName(path);
     return TRUE;
+}
+
+BOOL CDocument::DoFileSave() {
+    const DWORD attributes = GetFileAttributes(m_strPathName);
+    const bool nameUsable = !m_strPathName.IsEmpty() && attributes != INVALID_FILE_ATTRIBUTES &&
+                            (attributes & FILE_ATTRIBUTE_READONLY) == 0;
+    return DoSave(nameUsable ? m_strPathName.GetString() : nullptr);
+}
+
+void CDocument::OnFileSave() {
+    DoFileSave();
+}
+
+void CDocument::OnFileSaveAs() {
+    DoSave(nullptr);
 }
 
 BOOL CDocument::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {

@@ -11,7 +11,7 @@ class CView;
 
 // The data a template's frames show through their views. A document with m_bAutoDelete (the
 // default) closes itself when its last view goes. Commands reach it after its active view, and go
-// on to its template.
+// on to its template; Save and Save As are its own.
 class CDocument : public CCmdTarget {
     DECLARE_DYNAMIC(CDocument)
 
@@ -58,6 +58,8 @@ public:
     virtual void PreCloseFrame(CFrameWnd* pFrame);
     // Saves under `lpszPathName`, or asks for a name first (CWinApp::DoPromptFileName) when none.
     virtual BOOL DoSave(LPCSTR lpszPathName);
+    // Saves under its own name; asks for one when it has none or its file is read-only.
+    virtual BOOL DoFileSave();
 
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
@@ -69,6 +71,11 @@ protected:
     CDocTemplate* m_pDocTemplate = nullptr;
     std::vector<CView*> m_viewList;
     BOOL m_bModified = FALSE;
+
+    void OnFileSave();
+    void OnFileSaveAs();
+
+    DECLARE_MESSAGE_MAP()
 
 private:
     friend class CDocTemplate;

@@ -14,6 +14,8 @@
 #include "resources/ResourceIds.h"
 #include "tests/app/ProgramTest.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <span>
@@ -251,6 +253,56 @@ TEST_F(AudioPlayerTest, EveryByteOfAPlayedSegmentReachesTheOutputWhateverPlayedB
         ASSERT_GE(heard.size(), kBytes);
         EXPECT_TRUE(std::ranges::equal(std::span(heard).first(kBytes), segment))
             << "from its first byte to its last, once";
+    }
+}
+
+TEST_F(AudioPlayerTest, ThePlayerMakesNoFileOfItsOwn) {
+    ASSERT_TRUE(OpenPlayer());
+    Command(ID_TOOLS_AUDIO_PLAYER);
+    Command(ID_TOOLS_AUDIO_PLAYER);
+    ASSERT_NE(Player(), nullptr);
+    std::vector<std::string> made;
+    for (const auto& entry : fs::recursive_directory_iterator(app->GetDocFolder().str())) {
+        if (entry.is_regular_file()) {
+            made.push_back(entry.path().filename().string());
+        }
+    }
+    EXPECT_EQ(made, std::vector<std::string>{});
+    EXPECT_FALSE(Player()->m_player->m_file.IsOpen());
+}
+
+// Played recordings stay as they are: one the user may not write, one whose last segment was cut
+// short by a recorder that stopped.
+TEST_F(AudioPlayerTest, ARecordingPlaysWithoutBeingWritten) {
+    struct Case {
+        const char* what;
+        std::size_t cut;
+        mode_t mode;
+        std::size_t played;
+    };
+    ASSERT_EQ(Start(), std::nullopt);
+    for (const Case& c : {Case{"read-only", 0, 0444, 8000}, Case{"cut short", 100, 0644, 7900}}) {
+        SCOPED_TRACE(c.what);
+        const std::string path = Record(std::string(c.what) + ".swq");
+        const std::string whole = ReadBytes(path);
+        WriteBytes(path, whole.substr(0, whole.size() - c.cut));
+        chmod(path.c_str(), c.mode);
+        const std::string before = ReadBytes(path);
+        Command(ID_TOOLS_AUDIO_PLAYER);
+        ASSERT_NE(Player(), nullptr);
+        CAudioPlayer& player = *Player()->m_player;
+        const int row = RowOf("460.1250");
+        ASSERT_GE(row, 0);
+        Player()->m_catalog->GetReportCtrl().ClickCell(row, 0);
+        ASSERT_TRUE(player.m_file.IsOpen());
+        const std::size_t earlier = PayloadPlayed();
+        for (int tick = 0; tick < 20; ++tick) {
+            AdvanceAndPump(100);
+        }
+        EXPECT_EQ(PayloadPlayed() - earlier, c.played);
+        Command(ID_TOOLS_AUDIO_PLAYER);
+        EXPECT_EQ(ReadBytes(path), before);
+        fs::remove(path);
     }
 }
 

@@ -166,6 +166,13 @@ TEST_F(StartupTest, ThereIsOneDatabaseTemplatePerInstalledFormat) {
                                                 27301, 27302, 27289}));
 }
 
+// The program reads dBASE tables itself: their template is there with no driver installed.
+TEST_F(StartupTest, DbaseTablesHaveTheirTemplateWithoutAnInstalledFormat) {
+    ASSERT_EQ(Start(), std::nullopt);
+    EXPECT_EQ(TemplateIds(), (std::vector<UINT>{27295, 27354, 27297, 1645, 1646, 1649, 27299, 28508,
+                                                27301, 27289}));
+}
+
 TEST_F(StartupTest, TheWizardIsAskedForUnlessTheUserTurnedItOff) {
     ASSERT_EQ(Start(), std::nullopt);
     Pump();

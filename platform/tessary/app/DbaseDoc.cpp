@@ -21,7 +21,7 @@ bool CDbaseDoc::Reread() {
 bool CDbaseDoc::Read(const std::string& path) {
     DbaseTable table;
     std::string whyNot;
-    if (!table.Open(path, &whyNot)) {
+    if (!table.OpenToRead(path, &whyNot)) {
         AfxMessageBox((whyNot + ".").c_str(), MB_ICONHAND);
         return false;
     }

@@ -1,11 +1,18 @@
 #include "platform/tessary/app/DbaseTable.h"
 
+#include "platform/tessary/model/TimeFunctions.h"
+#include "platform/win/core/Clock.h"
+
 #include <shapefil.h>
 #include <strings.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 
 namespace {
@@ -61,6 +68,28 @@ bool HasDbaseExtension(const std::string& path, std::string* whyNot) {
     return false;
 }
 
+// The byte other dBASE readers expect after the last record.
+constexpr int kEndOfFile = 0x1A;
+
+bool EndsInMarker(const std::string& path, std::uintmax_t size) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) {
+        return false;
+    }
+    const bool marked = std::fseek(file, static_cast<long>(size - 1), SEEK_SET) == 0 &&
+                        std::fgetc(file) == kEndOfFile;
+    std::fclose(file);
+    return marked;
+}
+
+// The header's "last update": today, on the program's clock.
+void StampToday(DBFHandle table) {
+    std::tm today{};
+    if (SafeLocalTime(hb::win::WallTime(), &today)) {
+        DBFSetLastModifiedDate(table, today.tm_year, today.tm_mon + 1, today.tm_mday);
+    }
+}
+
 } // namespace
 
 DbaseTable::~DbaseTable() {
@@ -68,6 +97,14 @@ DbaseTable::~DbaseTable() {
 }
 
 bool DbaseTable::Open(const std::string& path, std::string* whyNot) {
+    return OpenWith(path, "rb+", whyNot);
+}
+
+bool DbaseTable::OpenToRead(const std::string& path, std::string* whyNot) {
+    return OpenWith(path, "rb", whyNot);
+}
+
+bool DbaseTable::OpenWith(const std::string& path, const char* mode, std::string* whyNot) {
     Close();
     std::error_code error;
     if (!HasDbaseExtension(path, whyNot)) {
@@ -77,15 +114,54 @@ bool DbaseTable::Open(const std::string& path, std::string* whyNot) {
         Explain(whyNot, "there is no such file");
         return false;
     }
+    // Asked before the library, whose retries under other names would hide the reason. A file
+    // nobody may write is read-only whoever runs the program.
+    const bool forWriting = std::strchr(mode, '+') != nullptr;
+    if (forWriting) {
+        const auto permissions = std::filesystem::status(path, error).permissions();
+        const bool writable =
+            (permissions & std::filesystem::perms::owner_write) != std::filesystem::perms::none &&
+            ::access(path.c_str(), W_OK) == 0;
+        if (!writable) {
+            Explain(whyNot, "it is read-only");
+            return false;
+        }
+    }
     SAHooks hooks = Hooks();
-    errno = 0;
-    m_handle = DBFOpenLL(path.c_str(), "rb+", &hooks);
+    m_handle = DBFOpenLL(path.c_str(), mode, &hooks);
     if (!m_handle) {
-        Explain(whyNot, errno == EACCES || errno == EROFS ? std::strerror(errno)
-                                                          : "it is not a dBASE table");
+        Explain(whyNot, "it is not a dBASE table");
         return false;
     }
     m_path = path;
+    if (!CheckLength(forWriting, whyNot)) {
+        Close();
+        return false;
+    }
+    return true;
+}
+
+bool DbaseTable::CheckLength(bool forWriting, std::string* whyNot) {
+    DBFHandle table = Dbf(m_handle);
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(m_path, error);
+    const auto header = static_cast<std::uintmax_t>(table->nHeaderLength);
+    const auto length = static_cast<std::uintmax_t>(table->nRecordLength);
+    if (error || length == 0 || size < header) {
+        Explain(whyNot, "it is not a dBASE table");
+        return false;
+    }
+    const std::uintmax_t whole = std::min<std::uintmax_t>((size - header) / length, INT_MAX);
+    const std::uintmax_t rest = (size - header) % length;
+    const bool recordsWhole = rest == 0 || (rest == 1 && EndsInMarker(m_path, size));
+    if (forWriting && !recordsWhole) {
+        Explain(whyNot, "it is damaged: its last record is cut short, so nothing is added to it");
+        return false;
+    }
+    // Records the file does not hold are not read. A table to be written into goes on after its
+    // last whole record: one the header did not count yet is kept, not overwritten.
+    const auto counted = static_cast<std::uintmax_t>(std::max(table->nRecords, 0));
+    table->nRecords = static_cast<int>(forWriting ? whole : std::min(counted, whole));
     return true;
 }
 
@@ -193,6 +269,7 @@ bool DbaseTable::Flush() {
         return false;
     }
     g_ioFailed = false;
+    StampToday(Dbf(m_handle));
     DBFUpdateHeader(Dbf(m_handle));
     return !g_ioFailed;
 }

@@ -1,6 +1,8 @@
 #include "platform/tessary/app/RosterDoc.h"
 
+#include "platform/afx/AfxMessageBox.h"
 #include "platform/tessary/model/Roster.h"
+#include "platform/tessary/model/RosterEntry.h"
 
 IMPLEMENT_DYNCREATE(CRosterDoc, CObjectDoc)
 
@@ -16,8 +18,20 @@ BOOL CRosterDoc::OnOpenDocument(LPCSTR lpszPathName) {
     DeleteContents();
     m_roster = std::move(roster);
     // The entries' files come with the list, as a radio scans them; one that cannot be read
-    // leaves its entry empty.
+    // leaves its entry empty, and the user learns which and why.
     m_roster->Load(0);
+    std::string unread;
+    for (const auto& entry : m_roster->entries()) {
+        if (!entry->LoadError().empty()) {
+            unread += "\n" + entry->LoadError() + ".";
+        }
+    }
+    if (!unread.empty()) {
+        AfxMessageBox(("The scan list \"" + FilePath(lpszPathName) +
+                       "\" names files that cannot be used:" + unread)
+                          .c_str(),
+                      MB_ICONEXCLAMATION);
+    }
     SetModifiedFlag(FALSE);
     return TRUE;
 }

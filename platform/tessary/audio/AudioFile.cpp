@@ -56,14 +56,16 @@ CAudioFile::~CAudioFile() {
 BOOL CAudioFile::Open(const std::string& path) {
     Close();
     m_name = path;
-    m_handle = ::open(hb::win::NativePath(path).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    const bool recording = m_access == Access::Record;
+    m_handle = ::open(hb::win::NativePath(path).c_str(),
+                      recording ? O_RDWR | O_CREAT | O_CLOEXEC : O_RDONLY | O_CLOEXEC, 0644);
     struct stat info {};
     if (m_handle < 0 || ::fstat(m_handle, &info) != 0) {
         Close();
         return FALSE;
     }
     m_size = static_cast<std::uint64_t>(info.st_size);
-    const BOOL usable = m_size == 0 ? Create() : ReadRecords();
+    const BOOL usable = m_size == 0 && recording ? Create() : ReadRecords();
     if (!usable) {
         const BYTE state = m_state;
         Close();
@@ -103,7 +105,8 @@ BOOL CAudioFile::Create() {
 
 // Follows the chain of records. A last record whose audio was cut short (the recorder stopped
 // without finishing it) or that is followed by stray bytes is made to run to the end of the file,
-// as readers take it, so that the next segment is appended behind it.
+// as readers take it, so that the next segment is appended behind it; a file only played keeps
+// its bytes and is taken so in memory.
 BOOL CAudioFile::ReadRecords() {
     SwqFileHeader header;
     if (!ReadAt(m_handle, 0, header.data(), header.kSize) || !header.isValid() ||
@@ -127,7 +130,7 @@ BOOL CAudioFile::ReadRecords() {
             !IsRecord(following.get(wlseg::kDal))) {
             m_last.set(wlseg::kPayloadLength,
                        static_cast<std::uint32_t>(m_size - at - wlseg::kSize));
-            if (!WriteAt(at, m_last.data(), m_last.kSize)) {
+            if (m_access == Access::Record && !WriteAt(at, m_last.data(), m_last.kSize)) {
                 return FALSE;
             }
             break;

@@ -29,14 +29,18 @@ public:
     static constexpr std::uint32_t kSamplesPerSecond = 8000;
     static constexpr std::uint32_t kBytesPerSecond = 16000;
 
+    // Record: made when missing and written as it records. Play: only read, so a read-only
+    // recording plays and a missing one is not made.
+    enum class Access { Record, Play };
+
     CAudioFile() = default;
     CAudioFile(const CAudioFile&) = delete;
     CAudioFile& operator=(const CAudioFile&) = delete;
     ~CAudioFile();
 
-    // Opens the recording file, making it when it does not exist. A file that is no recording file
-    // or holds another wave format is left untouched (state 3). FALSE with the handle −1 when the
-    // file cannot be used.
+    // Opens the recording file, making it when it does not exist and the access is Record. A file
+    // that is no recording file or holds another wave format is left untouched (state 3). FALSE
+    // with the handle −1 when the file cannot be used.
     BOOL Open(const std::string& path);
     void Close();
 
@@ -76,6 +80,7 @@ public:
     BYTE m_state = kNoFile;
     // The errno of the last write that failed (ENOSPC for a full disk), 0 before any.
     int m_writeError = 0;
+    Access m_access = Access::Record;
     hb::records::SwqWaveFormat m_format;
 
     CAudioPlayerView* m_indexView = nullptr;

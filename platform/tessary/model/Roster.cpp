@@ -86,10 +86,10 @@ int Roster::BuildDefaultScanList(HWND, Radio* radio, Decoder*, const char* secti
         return Load(0);
     }
     const bool named = !first->fileName().empty();
-    const std::string path = hb::tessary::DocumentPath(
+    const std::string path = hb::tessary::NamedDocumentPath(
         named ? first->fileName() : std::string(section ? section : "") + ".swg");
     std::error_code error;
-    if (std::filesystem::exists(path, error) || error) {
+    if (path.empty() || std::filesystem::exists(path, error) || error) {
         return Load(0);
     }
     std::unique_ptr<Group> group = radio->NewGroup();

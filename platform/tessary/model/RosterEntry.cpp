@@ -2,6 +2,9 @@
 
 #include "platform/tessary/model/File.h"
 #include "platform/tessary/model/ItemStream.h"
+#include "platform/tessary/model/ScanFile.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -23,12 +26,24 @@ bool RosterEntry::IsEmpty() const {
 }
 
 int RosterEntry::Load(int) {
+    m_loadError.clear();
     if (fileName().empty()) {
         return 1;
     }
-    File file(fileName());
+    // A shared list may name any path: only the documents folder is the list's to read from.
+    const std::string path = hb::tessary::NamedDocumentPath(fileName());
+    if (path.empty()) {
+        m_loadError = "\"" + fileName() + "\" is not a file in the documents folder";
+        return 1;
+    }
+    File file(path);
     std::unique_ptr<Object> read = file.release();
     if (!read) {
+        // A file gone since leaves its entry empty; one that is there but cannot be read is named.
+        std::error_code missing;
+        if (std::filesystem::exists(path, missing)) {
+            m_loadError = file.error();
+        }
         return 1;
     }
     if (!tagAssigned()) {

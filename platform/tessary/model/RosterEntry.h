@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class RosterEntry : public Object {
 public:
@@ -37,9 +38,11 @@ public:
     bool IsEmpty() const;
 
     // Reads the named file into the entry (the argument is the load mode; 0 is the only one); a
-    // name without a folder is in the documents folder. An entry still unassigned takes the kind
-    // of the object read. Non-zero when the file could not be read.
+    // name without a folder is in the documents folder, and a name that leads out of it is
+    // refused. An entry still unassigned takes the kind of the object read. Non-zero when the
+    // file could not be read; LoadError() then names a file that is there or refused, and why.
     int Load(int mode);
+    const std::string& LoadError() const { return m_loadError; }
     // Writes a changed object to its file; false when that failed.
     bool SaveChanges();
     // Empties the entry: not in use, no object or kind, no name, description or file name. A
@@ -53,4 +56,5 @@ protected:
 
 private:
     std::unique_ptr<Object> m_object;
+    std::string m_loadError;
 };

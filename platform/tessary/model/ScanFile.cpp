@@ -172,4 +172,9 @@ std::string DocumentPath(const std::string& name) {
     return win::PathJoin(win::DocumentsFolder(), win::NativePath(name));
 }
 
+std::string NamedDocumentPath(const std::string& name) {
+    const std::string path = DocumentPath(name);
+    return win::PathIsUnder(path, win::DocumentsFolder()) ? path : std::string();
+}
+
 } // namespace hb::tessary

@@ -47,5 +47,8 @@ std::uint32_t Crc32(std::span<const std::uint8_t> bytes);
 
 // A file name completed in the documents folder; absolute paths stay as they are.
 std::string DocumentPath(const std::string& name);
+// The path of a file that another file names: a name in the documents folder or a path under it.
+// Empty for anything else, such as a path elsewhere or one whose ".." leaves the folder.
+std::string NamedDocumentPath(const std::string& name);
 
 } // namespace hb::tessary

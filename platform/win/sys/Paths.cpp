@@ -1,6 +1,7 @@
 #include "platform/win/sys/Paths.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace hb::win {
 
@@ -69,6 +70,24 @@ std::string PathJoin(std::string_view a, std::string_view b) {
 
 bool PathHasExtension(std::string_view path, std::string_view extension) {
     return EqualNoCase(PathExtension(path), extension);
+}
+
+bool PathIsUnder(std::string_view path, std::string_view folder) {
+    const std::filesystem::path inner = std::filesystem::path(NativePath(path)).lexically_normal();
+    const std::filesystem::path outer =
+        std::filesystem::path(NativePath(folder)).lexically_normal();
+    auto at = inner.begin();
+    for (const auto& part : outer) {
+        // A trailing separator leaves an empty last part.
+        if (part.empty()) {
+            continue;
+        }
+        if (at == inner.end() || *at != part) {
+            return false;
+        }
+        ++at;
+    }
+    return std::none_of(at, inner.end(), [](const auto& part) { return part == ".."; });
 }
 
 PathParts SplitPath(std::string_view path) {

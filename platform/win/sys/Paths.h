@@ -25,6 +25,8 @@ std::string PathExtension(std::string_view path);
 // b alone when it is absolute (or a is empty); otherwise a and b with one separator between.
 std::string PathJoin(std::string_view a, std::string_view b);
 bool PathHasExtension(std::string_view path, std::string_view extension);
+// Whether `path`, its "." and ".." taken as written, is `folder` or lies below it.
+bool PathIsUnder(std::string_view path, std::string_view folder);
 PathParts SplitPath(std::string_view path);
 
 } // namespace hb::win

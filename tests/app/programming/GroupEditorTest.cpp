@@ -1,6 +1,7 @@
 // The group window's grid as the user edits it: sheets built from the group, cells typed, pasted
 // and cleared through the grid's one edit path, the fixed-organisation toggle and printing.
 #include "platform/afx/CDocTemplate.h"
+#include "platform/afx/CFileDialog.h"
 #include "platform/afx/CMDIFrameWnd.h"
 #include "platform/afx/CPrintInfo.h"
 #include "platform/afx/Input.h"
@@ -22,6 +23,7 @@
 #include "programming/GroupFrame.h"
 #include "programming/GroupView.h"
 #include "resources/ResourceIds.h"
+#include "tests/app/CommandState.h"
 #include "tests/app/ProgramTest.h"
 #include "tests/app/programming/AnsweredBoxes.h"
 
@@ -219,6 +221,41 @@ TEST_F(GroupEditorTest, CopyPasteAndClearGoThroughTheGridAndSurviveSaving) {
     EXPECT_EQ(members[2]->frequency(), 162'550'000u);
     EXPECT_EQ(members[2]->record().text(Parm::kName).substr(0, 9), "Marine 16");
     EXPECT_EQ(members[1]->record().text(Parm::kName).find_first_not_of(' '), std::string::npos);
+}
+
+// File > Save and Ctrl+S reach the active group window's document; Save As asks for a name.
+TEST_F(GroupEditorTest, SaveAndSaveAsWriteTheEditedGroupAndNameTheWindow) {
+    ASSERT_EQ(Start(), std::nullopt);
+    CGroupView* view = OpenGroup({{162'550'000, "NOAA"}});
+    ASSERT_NE(view, nullptr);
+    CDocument& doc = *view->GetDocument();
+    CFrameWnd& main = *static_cast<CFrameWnd*>(app->m_pMainWnd);
+    view->SendMessage(WM_COMMAND, 27161);
+    ASSERT_TRUE(doc.IsModified());
+    EXPECT_TRUE(CommandState(main, ID_FILE_SAVE).enabled);
+
+    main.SendMessage(WM_COMMAND, ID_FILE_SAVE);
+    EXPECT_FALSE(doc.IsModified());
+    CGroupDoc saved;
+    ASSERT_TRUE(saved.OnOpenDocument(Doc("Tower.swg").c_str()));
+    EXPECT_TRUE(saved.GetGroup()->flags() & Group::kFlagFixed);
+    EXPECT_TRUE(hb::afx::FileDialogLog().empty()) << "the file's own name, not asked";
+
+    view->SendMessage(WM_COMMAND, 27161);
+    hb::afx::SetFileDialogHook(
+        [this](const hb::afx::FileDialogRequest&) { return std::optional(Doc("Copy.swg")); });
+    main.SendMessage(WM_COMMAND, ID_FILE_SAVE_AS);
+    ASSERT_EQ(hb::afx::FileDialogLog().size(), 1u);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.GetPathName(), Doc("Copy.swg").c_str());
+    CString title;
+    view->GetParentFrame()->GetWindowText(title);
+    EXPECT_NE(title.str().find("Copy.swg"), std::string::npos) << title.str();
+    CGroupDoc copy;
+    ASSERT_TRUE(copy.OnOpenDocument(Doc("Copy.swg").c_str()));
+    EXPECT_FALSE(copy.GetGroup()->flags() & Group::kFlagFixed);
+    ASSERT_TRUE(saved.OnOpenDocument(Doc("Tower.swg").c_str()));
+    EXPECT_TRUE(saved.GetGroup()->flags() & Group::kFlagFixed) << "the first file as saved";
 }
 
 TEST_F(GroupEditorTest, TheFixedOrganisationToggleMarksTheDocumentAndChecksTheButton) {

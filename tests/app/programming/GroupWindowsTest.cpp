@@ -1,6 +1,7 @@
 #include "platform/afx/CDialog.h"
 #include "platform/afx/CDocTemplate.h"
 #include "platform/afx/CDockState.h"
+#include "platform/afx/CFileDialog.h"
 #include "platform/afx/CMDIFrameWnd.h"
 #include "platform/afx/Input.h"
 #include "platform/afx/ModalScript.h"
@@ -17,13 +18,18 @@
 #include "platform/win/store/Registry.h"
 #include "programming/DbaseFrame.h"
 #include "programming/GroupFrame.h"
+#include "programming/RadioLog.h"
 #include "programming/RangeFrame.h"
 #include "resources/ResourceIds.h"
 #include "resources/program/TransferIds.h"
 #include "tests/app/ProgramTest.h"
 #include "tests/app/programming/TransferRefusal.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -323,6 +329,38 @@ TEST_F(GroupWindowsTest, TheDatabaseWindowReadsItsTableAgainOnRefresh) {
     frame->SendMessage(WM_COMMAND, 1642);
     ASSERT_EQ(grid->GetNumberRows(), 2);
     EXPECT_EQ(grid->QuickGetText(1, 1), "Marine 16");
+}
+
+// With no database driver installed, File > Open > Database Files > DBase Files shows the
+// activity log's table, which the window only reads.
+TEST_F(GroupWindowsTest, TheActivityLogsTableOpensInTheDatabaseWindow) {
+    const std::string path = Doc("Logs/Receiver.dbf");
+    std::filesystem::create_directories(Doc("Logs"));
+    {
+        DbaseTable table;
+        ASSERT_TRUE(table.Create(path, CRadioLog().DatabaseFields(), nullptr));
+        ASSERT_TRUE(table.Append(
+            {std::string("Receiver"), 162.55, std::string(), std::string("NOAA Weather")}));
+    }
+    chmod(path.c_str(), 0444);
+    const std::string before = ReadBytes(path);
+    ASSERT_EQ(Start(), std::nullopt);
+    hb::afx::SetFileDialogHook(
+        [&](const hb::afx::FileDialogRequest&) { return std::optional(path); });
+    app->m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_OPEN_DBASE);
+    Pump();
+    auto* frame = ActiveFrame<CDbaseFrame>();
+    ASSERT_NE(frame, nullptr);
+    auto* view = dynamic_cast<CDbaseView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    CDbaseGrid* grid = view->GetGrid();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->GetNumberRows(), 1);
+    EXPECT_EQ(grid->QuickGetText(3, -1), "NAME");
+    EXPECT_EQ(grid->QuickGetText(3, 0), "NOAA Weather");
+    frame->SendMessage(WM_CLOSE);
+    Pump();
+    EXPECT_EQ(ReadBytes(path), before);
 }
 
 TEST_F(GroupWindowsTest, SharedWindowsShowTheScanListsObjectsAndCloseBeforeTheList) {

@@ -8,6 +8,7 @@
 #include "platform/win/core/Clock.h"
 #include "resources/program/ProgramResources.h"
 #include "tests/app/rig/RigTest.h"
+#include "tests/platform/tessary/app/DbaseFileRules.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -290,6 +291,53 @@ TEST_F(RadioLogTest, AFileOfNoiseIsNoTableAndLoggingGoesOn) {
     log.Stop();
     EXPECT_EQ(TodaysText(), kTextWithoutId);
     EXPECT_EQ(ReadBytes(Doc("Logs/Receiver.dbf")), std::string(600, '\x5a'));
+}
+
+TEST_F(RadioLogTest, TwoRunsLeaveATableAnotherReaderTakesWhole) {
+    Setting("DatabaseLog", 1);
+    const HistoryRecord record = Record();
+    for (const char* name : {"First run", "Second run"}) {
+        CRadioLog run;
+        run.Start("Receiver");
+        ASSERT_TRUE(run.IsDatabaseEnabled()) << run.GetProblem().str();
+        run.LogRecord("", rig, &record, name);
+        run.OnTimer();
+        run.LogRecord("", rig, &record, name);
+        run.Stop();
+        hb::win::SetWallTime(kMorning + 86'400);
+    }
+    const hb::tessary::test::DbaseFileLayout layout =
+        hb::tessary::test::ReadDbaseLayout(ReadBytes(Doc("Logs/Receiver.dbf")));
+    EXPECT_EQ(layout.fault, "");
+    EXPECT_EQ(layout.records, 4u);
+    // Dated by the second run, the next day.
+    EXPECT_EQ((std::vector{layout.year, layout.month, layout.day}), (std::vector{126, 3, 6}));
+    DbaseTable table;
+    ASSERT_TRUE(table.OpenToRead(Doc("Logs/Receiver.dbf"), nullptr));
+    ASSERT_EQ(table.RecordCount(), 4);
+    EXPECT_EQ(table.ReadText(1, 3), "First run");
+    EXPECT_EQ(table.ReadText(2, 3), "Second run");
+}
+
+TEST_F(RadioLogTest, ATableCutInItsLastRecordIsNotWrittenAndTheFilesGoOn) {
+    Setting("DatabaseLog", 1);
+    log.Start("Receiver");
+    const HistoryRecord record = Record();
+    log.LogRecord("", rig, &record, "Manually Tuned");
+    log.Stop();
+    const std::string whole = ReadBytes(Doc("Logs/Receiver.dbf"));
+    const std::string cut = whole.substr(0, whole.size() - 10);
+    WriteBytes(Doc("Logs/Receiver.dbf"), cut);
+
+    log.Start("Receiver");
+    EXPECT_FALSE(log.IsDatabaseEnabled());
+    EXPECT_EQ(log.GetProblem().str(), "Cannot open the table " + Doc("Logs/Receiver.dbf") +
+                                          ": it is damaged: its last record is cut short, so "
+                                          "nothing is added to it");
+    log.LogRecord("", rig, &record, "Manually Tuned");
+    log.Stop();
+    EXPECT_EQ(ReadBytes(Doc("Logs/Receiver.dbf")), cut);
+    EXPECT_EQ(TodaysText(), std::string(kTextWithoutId) + kTextWithoutId);
 }
 
 class RadioLogDialogTest : public RadioLogTest {

@@ -1,4 +1,5 @@
 #include "platform/tessary/model/File.h"
+#include "platform/tessary/model/SweepSettings.h"
 #include "tests/app/wizard/WizardTest.h"
 
 #include <filesystem>
@@ -56,7 +57,7 @@ TEST_F(WizardSweepTest, TheBandSearchShowsItsDefaultRangeAndRefusesFrequenciesOu
         Enter(wizard, 460.0125, 461);
         Next(wizard);
         ExpectAt(wizard, 9, 1501);
-        EXPECT_EQ(wizard.sweepFile, nullptr);
+        EXPECT_FALSE(std::filesystem::exists(Doc("Receiver.swa"))) << "written at Finish only";
         Finish(wizard);
     });
     EXPECT_EQ(result, ID_WIZFINISH);
@@ -114,6 +115,57 @@ TEST_F(WizardSweepTest, TheSpectrumAnalyzerOpensOnTheStoredRange) {
     EXPECT_EQ(range->name(), "NOAA Weather");
     EXPECT_EQ(CRig::FindByName("Receiver")->m_opener, IDR_SPECTRUM_ANALYZER);
     ExpectBox("Save changes", IDNO, "Halbridge Pro");
+}
+
+// The analyzer saves its whole settings in the radio's file; the wizard sets only the range.
+TEST_F(WizardSweepTest, TheAnalyzersSettingsAreShownAndKeptByBothTasks) {
+    SweepSettings saved;
+    saved.setRadioType(42);
+    saved.setAlertSound(3);
+    saved.record().set(hb::records::Parm::kStart, 144'000'000);
+    saved.record().set(hb::records::Parm::kEnd, 146'000'000);
+    saved.record().set(hb::records::Parm::kStep, 12'500);
+    saved.record().set(hb::records::Parm::kFrequency, 145'000'000);
+    ASSERT_TRUE(File(Doc("Receiver.swa"), &saved).save());
+    const std::string before = ReadBytes(Doc("Receiver.swa"));
+    struct Task {
+        int choice;
+        std::uint32_t step;
+        double end;
+    };
+    for (const Task task : {Task{3, 1500, 145.5}, Task{1, 1800, 147.0}}) {
+        SCOPED_TRACE(task.step);
+        // Cancel after Next, on the last page.
+        Run(CWizard::kModeStart, nullptr, [&](CWizard& wizard) {
+            ToSweep(wizard, task.choice);
+            ExpectAt(wizard, 3, task.step);
+            CWizardPage3& page = Entries(wizard);
+            page.UpdateData(TRUE);
+            EXPECT_DOUBLE_EQ(page.start, 144.0);
+            EXPECT_DOUBLE_EQ(page.end, 146.0);
+            EXPECT_DOUBLE_EQ(page.step, 12.5);
+            Enter(wizard, 145, task.end);
+            Next(wizard);
+            ExpectAt(wizard, 9, task.step + 1);
+            Cancel(wizard);
+        });
+        EXPECT_EQ(ReadBytes(Doc("Receiver.swa")), before);
+    }
+
+    Run(CWizard::kModeStart, nullptr, [&](CWizard& wizard) {
+        ToSweep(wizard, 1);
+        Enter(wizard, 145, 147);
+        Next(wizard);
+        Finish(wizard);
+    });
+    const std::unique_ptr<SweepSettings> settings = ReadRoot<SweepSettings>(Doc("Receiver.swa"));
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->record().get(hb::records::Parm::kStart), 145'000'000u);
+    EXPECT_EQ(settings->record().get(hb::records::Parm::kEnd), 147'000'000u);
+    EXPECT_EQ(settings->record().get(hb::records::Parm::kStep), 12'500u);
+    EXPECT_EQ(settings->record().get(hb::records::Parm::kFrequency), 145'000'000u);
+    EXPECT_EQ(settings->radioType(), 42);
+    EXPECT_EQ(settings->alertSound(), 3);
 }
 
 } // namespace

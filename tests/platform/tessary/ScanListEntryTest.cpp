@@ -112,5 +112,65 @@ TEST_F(ScanListEntryTest, AFileThatCannotBeReadOrAnEntryNotInUseIsLeftAlone) {
     EXPECT_EQ(First().object()->name(), "Police");
 }
 
+// A shared list may name any path; it reads and makes files only in the documents folder.
+TEST_F(ScanListEntryTest, ANameFromTheListIsAFileInTheDocumentsFolder) {
+    const std::string outside = Home() + "/Elsewhere";
+    std::filesystem::create_directories(outside);
+    std::filesystem::create_directories(Doc("Sub"));
+    const auto group = SampleGroup();
+    for (const std::string& path : {outside + "/Police.swg", Doc("Sub/Police.swg")}) {
+        ASSERT_TRUE(File(path, group.get()).save());
+    }
+    struct Case {
+        std::string name;
+        bool read;
+    };
+    const Case cases[] = {
+        {"Police.swg", true},
+        {"Sub/Police.swg", true},
+        {"Sub\\..\\Police.swg", true},
+        {Doc("Sub/Police.swg"), true},
+        {outside + "/Police.swg", false},
+        {"../Elsewhere/Police.swg", false},
+        {"Sub/../../Elsewhere/Police.swg", false},
+        {Doc("../Elsewhere/Police.swg"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RosterEntry entry;
+        entry.active = RosterEntry::kOn;
+        entry.setFileName(c.name);
+        EXPECT_EQ(entry.Load(0), c.read ? 0 : 1);
+        EXPECT_EQ(entry.object() != nullptr, c.read);
+        EXPECT_EQ(entry.LoadError(),
+                  c.read ? "" : "\"" + c.name + "\" is not a file in the documents folder");
+    }
+}
+
+TEST_F(ScanListEntryTest, NoFirstGroupIsMadeOutsideTheDocumentsFolder) {
+    for (const std::string& name : {std::string("../Made/Group.swg"), Home() + "/Made/Group.swg"}) {
+        SCOPED_TRACE(name);
+        Name(name);
+        EXPECT_EQ(list.BuildDefaultScanList(HWND{}, radio.get(), nullptr, "Receiver"), 1);
+        EXPECT_EQ(First().object(), nullptr);
+        EXPECT_FALSE(std::filesystem::exists(Home() + "/Made"));
+    }
+}
+
+TEST_F(ScanListEntryTest, ADamagedFileIsNamedWithItsReasonAndAMissingOneIsNot) {
+    std::string bytes = ReadBytes(Doc("Police.swg"));
+    bytes[bytes.size() / 2] ^= 0x55;
+    WriteBytes(Doc("Damaged.swg"), bytes);
+    RosterEntry entry;
+    entry.active = RosterEntry::kOn;
+    entry.setFileName("Damaged.swg");
+    EXPECT_EQ(entry.Load(0), 1);
+    EXPECT_EQ(entry.LoadError(),
+              "\"" + Doc("Damaged.swg") + "\" is damaged: its checksum does not match");
+    entry.setFileName("Gone.swg");
+    EXPECT_EQ(entry.Load(0), 1);
+    EXPECT_EQ(entry.LoadError(), "");
+}
+
 } // namespace
 } // namespace hb::tessary::test

@@ -12,6 +12,7 @@
 #include "platform/tessary/app/TemplateClasses.h"
 #include "platform/tessary/audio/AudioPlayerView.h"
 #include "platform/tessary/model/File.h"
+#include "platform/tessary/model/ScanFile.h"
 #include "platform/testkit/AppRun.h"
 #include "platform/win/store/AtomicFile.h"
 #include "tests/platform/tessary/app/ScanAppTest.h"
@@ -160,6 +161,20 @@ TEST_F(DocumentTest, UnreadableScanListsAreReportedAndChangeNothing) {
         ++open;
     }
     EXPECT_EQ(open, 1u);
+}
+
+TEST_F(DocumentTest, AScanListNamesTheFilesItCannotUseAndWhy) {
+    std::string group = EncodeScanFile(*SampleGroup());
+    group[group.size() / 2] ^= 0x55;
+    WriteBytes(Doc("Damaged.swg"), group);
+    WriteRoster("Radio 1.sws", "Damaged.swg");
+    ExpectBox("The scan list \"" + Doc("Radio 1.sws") + "\" names files that cannot be used:\n\"" +
+                  Doc("Damaged.swg") + "\" is damaged: its checksum does not match.",
+              IDOK);
+    CRosterDoc* doc = Open("Radio 1.sws");
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->GetRoster()->entries()[0]->object(), nullptr);
+    EXPECT_EQ(ReadBytes(Doc("Damaged.swg")), group);
 }
 
 TEST_F(DocumentTest, SharedUpdatesReachTheDocumentsHoldingTheObjectOrTheFile) {
