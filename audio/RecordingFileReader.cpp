@@ -1,7 +1,12 @@
 #include "audio/RecordingFileReader.h"
 
 #include "platform/win/sys/Paths.h"
+#include "platform/win/sys/RegularFile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstring>
 
 namespace hb::audio {
@@ -27,8 +32,13 @@ bool IsValidHeader(const wlseg& header, std::uint64_t position) {
 
 } // namespace
 
-RecordingFileSource::RecordingFileSource(const std::string& path)
-    : m_file(std::fopen(hb::win::NativePath(path).c_str(), "rb")) {}
+RecordingFileSource::RecordingFileSource(const std::string& path) {
+    // A FIFO or a folder under a recording's name is no recording, and must not hold the open.
+    const int fd = hb::win::OpenRegularFile(hb::win::NativePath(path), O_RDONLY).fd;
+    if (fd >= 0 && !(m_file = ::fdopen(fd, "rb"))) {
+        ::close(fd);
+    }
+}
 
 RecordingFileSource::~RecordingFileSource() {
     if (m_file) {

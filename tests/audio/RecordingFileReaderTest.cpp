@@ -6,11 +6,14 @@
 #include "audio/ReportTime.h"
 #include "audio/ReportTimeStampItem.h"
 #include "platform/testkit/PlatformTest.h"
+#include "platform/testkit/TempFolder.h"
 #include "platform/win/core/Clock.h"
 #include "tests/audio/RecordingBytes.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <vector>
 
 namespace hb::audio::test {
@@ -34,6 +37,16 @@ TEST(RecordingFileReaderTest, HeaderFormatAndAreaAloneYieldNothingAndForeignFile
     RecordingMemorySource source(foreign.bytes);
     EXPECT_FALSE(RecordingFileReader(source).CheckHeader());
     EXPECT_TRUE(ReadAll(foreign.bytes.substr(0, 20)).empty());
+}
+
+// The catalog reads every recording in the folder: a FIFO under a recording's name would hold
+// the open for ever.
+TEST(RecordingFileReaderTest, AFifoOrAFolderUnderARecordingsNameIsNotOpened) {
+    const hb::testkit::TempFolder folder("hb-swq");
+    ASSERT_EQ(mkfifo(folder.File("RX1.SWQ").c_str(), 0600), 0);
+    std::filesystem::create_directory(folder.File("RX2.SWQ"));
+    EXPECT_FALSE(RecordingFileSource(folder.File("RX1.SWQ")).IsOpen());
+    EXPECT_FALSE(RecordingFileSource(folder.File("RX2.SWQ")).IsOpen());
 }
 
 TEST(RecordingFileReaderTest, ALastRecordStillBeingWrittenKeepsItsStatedLength) {

@@ -2,6 +2,7 @@
 
 #include "platform/tessary/audio/AudioPlayerView.h"
 #include "platform/win/sys/Paths.h"
+#include "platform/win/sys/RegularFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -57,8 +58,9 @@ BOOL CAudioFile::Open(const std::string& path) {
     Close();
     m_name = path;
     const bool recording = m_access == Access::Record;
-    m_handle = ::open(hb::win::NativePath(path).c_str(),
-                      recording ? O_RDWR | O_CREAT | O_CLOEXEC : O_RDONLY | O_CLOEXEC, 0644);
+    m_handle =
+        hb::win::OpenRegularFile(hb::win::NativePath(path), recording ? O_RDWR | O_CREAT : O_RDONLY)
+            .fd;
     struct stat info {};
     if (m_handle < 0 || ::fstat(m_handle, &info) != 0) {
         Close();

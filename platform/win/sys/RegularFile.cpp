@@ -11,11 +11,11 @@ namespace hb::win {
 
 OpenedFile OpenRegularFile(const std::string& path, int flags) {
     // Non-blocking only for the open: a FIFO with no writer would hold it.
-    const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0) {
         return {-1, std::strerror(errno)};
     }
-    struct stat st{};
+    struct stat st {};
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         const bool folder = S_ISDIR(st.st_mode);
         ::close(fd);

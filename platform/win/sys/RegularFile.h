@@ -13,7 +13,8 @@ struct OpenedFile {
     std::string error;
 };
 
-// Opens with `flags` (O_RDONLY, O_RDWR, ...; O_CLOEXEC is added) without ever waiting.
+// Opens with `flags` (O_RDONLY, O_RDWR, O_CREAT, ...; O_CLOEXEC is added) without ever waiting;
+// a file it makes gets the permissions 0644 less the umask.
 OpenedFile OpenRegularFile(const std::string& path, int flags);
 
 } // namespace hb::win

@@ -4,6 +4,8 @@
 #include "platform/testkit/TempFolder.h"
 #include "tests/platform/tessary/audio/RecordingFileReader.h"
 
+#include <sys/stat.h>
+
 #include <string>
 #include <vector>
 
@@ -153,6 +155,17 @@ TEST_F(AudioFileTest, AFileOfAnotherKindOrFormatIsLeftAloneWithState3) {
     EXPECT_FALSE(file.Open(folder.File("missing/folder/X.SWQ")));
     EXPECT_EQ(file.m_handle, -1);
     EXPECT_EQ(file.m_state, CAudioFile::kNoFile);
+}
+
+// A FIFO under a recording's name would hold the open for ever, to record or to play.
+TEST_F(AudioFileTest, AFifoUnderARecordingsNameIsRefusedAtOnce) {
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    for (const auto access : {CAudioFile::Access::Record, CAudioFile::Access::Play}) {
+        CAudioFile file;
+        file.m_access = access;
+        EXPECT_FALSE(file.Open(path));
+        EXPECT_EQ(file.m_handle, -1);
+    }
 }
 
 TEST_F(AudioFileTest, AHeaderWrittenBackChangesTheMarkAndChannelButNeverTheChain) {
