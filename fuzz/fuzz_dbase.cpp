@@ -1,6 +1,6 @@
-// Opens arbitrary bytes as an activity log's dBASE table and reads what the log's organisation
-// check reads (every field as stored), then every value of the first records. Nothing may crash
-// or read out of bounds, whatever the header claims.
+// Opens arbitrary bytes as an activity log's dBASE table: read as a reader reads it (every field
+// as stored, every value of every record the file holds), then appended to as the log appends.
+// Nothing may crash or read or write out of bounds, whatever the header claims.
 
 #include "platform/tessary/app/DbaseTable.h"
 
@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -28,18 +29,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::fwrite(data, 1, size, file);
     std::fclose(file);
 
-    DbaseTable table;
-    if (table.Open(path, nullptr)) {
-        const int fields = table.FieldCount();
-        for (int i = 0; i < fields; ++i) {
-            table.Field(i);
-        }
-        const int records = table.RecordCount() < 4 ? table.RecordCount() : 4;
-        for (int record = 0; record < records; ++record) {
+    // The reader's way: every record the file holds whole, whatever the header claims.
+    {
+        DbaseTable table;
+        if (table.OpenToRead(path, nullptr)) {
+            const int fields = table.FieldCount();
             for (int i = 0; i < fields; ++i) {
-                table.ReadText(record, i);
+                table.Field(i);
+            }
+            for (int record = 0; record < table.RecordCount(); ++record) {
+                for (int i = 0; i < fields; ++i) {
+                    table.ReadText(record, i);
+                }
             }
         }
+    }
+    // The log's way: opened to be appended to, one blank record added and the header written.
+    DbaseTable table;
+    if (table.Open(path, nullptr)) {
+        table.Append(std::vector<DbaseValue>(static_cast<std::size_t>(table.FieldCount())));
+        table.Flush();
     }
     return 0;
 }
