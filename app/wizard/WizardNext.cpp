@@ -313,7 +313,7 @@ void CWizard::RadioToPc() {
 
 bool CWizard::CheckSweepRange(CWizardPageBase& page) {
     auto* entries = dynamic_cast<CWizardPage3*>(&page);
-    if (!rig || !rig->m_radio || !sweepFile || !entries) {
+    if (!rig || !rig->m_radio || !entries) {
         return true;
     }
     const std::uint32_t lower = hb::tessary::RoundToU32(entries->start * 1'000'000.0);
@@ -335,10 +335,12 @@ bool CWizard::CheckSweepRange(CWizardPageBase& page) {
                    "Invalid Ending Frequency", MB_ICONHAND);
         return false;
     }
-    // Kept until Finish: Cancel leaves the file as it was.
-    if (auto* range = dynamic_cast<Range*>(sweepFile->root())) {
+    // Kept until Finish: Cancel leaves the file as it was. A file that could not be read has none
+    // to keep them.
+    Object* root = sweepFile ? sweepFile->root() : nullptr;
+    if (auto* range = dynamic_cast<Range*>(root)) {
         range->setLimits(lower, upper, stepHz);
-    } else if (auto* settings = dynamic_cast<SweepSettings*>(sweepFile->root())) {
+    } else if (auto* settings = dynamic_cast<SweepSettings*>(root)) {
         hb::records::Parm& record = settings->record();
         record.set(hb::records::Parm::kStart, lower);
         record.set(hb::records::Parm::kEnd, upper);

@@ -354,6 +354,28 @@ protected:
     }
 };
 
+TEST_F(RadioLogDialogTest, TheDialogSaysADamagedTableIsNotWritten) {
+    std::filesystem::create_directories(Doc("Logs"));
+    {
+        DbaseTable table;
+        ASSERT_TRUE(table.Create(Doc("Logs/Receiver.dbf"), log.DatabaseFields(), nullptr));
+    }
+    const std::string whole = ReadBytes(Doc("Logs/Receiver.dbf"));
+    WriteBytes(Doc("Logs/Receiver.dbf"), whole + std::string(7, ' '));
+    Setting("DatabaseLog", 1);
+    log.Start("Receiver");
+    std::string shown;
+    hb::afx::SetModalScript(kRadioWindowTemplate, [&](CDialog& dialog) {
+        shown = ItemText(dialog, kProblem).str();
+        dialog.EndDialog(IDCANCEL);
+    });
+    log.DoModal();
+    EXPECT_EQ(shown,
+              "Cannot open the table " + Doc("Logs/Receiver.dbf") +
+                  ": it is damaged: its last record is cut short, so nothing is added to it");
+    log.Stop();
+}
+
 TEST_F(RadioLogDialogTest, TheDialogShowsTheRunAndItsChangesApplyAtOnce) {
     log.Start("Receiver");
     log.SetCaption("Receiver Scan Logging");

@@ -168,5 +168,26 @@ TEST_F(WizardSweepTest, TheAnalyzersSettingsAreShownAndKeptByBothTasks) {
     EXPECT_EQ(settings->alertSound(), 3);
 }
 
+TEST_F(WizardSweepTest, ASweepFileThatCannotBeReadIsNotWrittenOver) {
+    WriteBytes(Doc("Receiver.swa"), "no sweep settings in here");
+    Run(CWizard::kModeStart, nullptr, [](CWizard& wizard) {
+        ToSweep(wizard, 1);
+        CWizardPage3& page = Entries(wizard);
+        page.UpdateData(TRUE);
+        EXPECT_DOUBLE_EQ(page.start, 162.4);
+        ExpectBox("ending frequency you entered is outside", IDOK, "Invalid Ending Frequency");
+        Enter(wizard, 162.4, 1e12);
+        Next(wizard);
+        ExpectAt(wizard, 3, 1800);
+        Enter(wizard, 162.4, 163);
+        Next(wizard);
+        // The window that opens the file says what is wrong with it.
+        ExpectBox("Receiver.swa", IDOK);
+        Finish(wizard);
+    });
+    ExpectBeeps(1);
+    EXPECT_EQ(ReadBytes(Doc("Receiver.swa")), "no sweep settings in here");
+}
+
 } // namespace
 } // namespace hb::app::test
