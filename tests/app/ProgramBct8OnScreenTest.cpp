@@ -65,8 +65,9 @@ TEST_F(ProgramBct8OnScreenTest, ThePatrolScannersPanelShowsItsStateListAndPatrol
     driver->Press("Return");
     const auto main = driver->FindWindow("Halbridge Pro - Patrol", kWait);
     ASSERT_TRUE(main && driver->WaitUntilPainted(*main, kWait)) << program.Output();
-    ASSERT_TRUE(driver->WaitForPixel(*main, kMovedWindowX, kMovedWindowY, kWorkspace, kWait));
-    ASSERT_TRUE(GiveThePanelRoom(*main));
+    ASSERT_TRUE(
+        driver->WaitForPixel(*main, kSettledCaptionX, kSettledCaptionY, kActiveCaption, kWait));
+    ASSERT_TRUE(GiveThePanelRoom(*main, kWideMaximiseX));
     const auto panel = driver->Pixels(*main, 0, kPanelTop, kRoomyWidth, kPanelHeight);
     EXPECT_GE(std::set<unsigned long>(panel.begin(), panel.end()).size(), 16u);
     EXPECT_TRUE(driver->Screenshot(*main, hb::testkit::ArtefactPath("program-bct8.png")));
