@@ -73,6 +73,10 @@ void CHalbridgeApp::ApplyKnobStyle(CiKnobX* control) {
     control->SetProperty(kKnobColor, Color(27));
     control->SetProperty(kKnobEdgeColor, Color(19));
     control->SetProperty(kIndicatorStyle, 1);
+    // The scale and the position label in the text colour of the face's colour set, so that
+    // the dark sets do not draw them black on black.
+    control->SetProperty(kTickColor, Color(29));
+    control->SetProperty(kTickLabelColor, Color(29));
     if (m_visualStyle != 0) {
         control->SetProperty(kIndicatorHubColor, Color(28));
         control->SetProperty(kIndicatorColor, Color(12));

@@ -1,16 +1,24 @@
-// Tooltips of the panel: the V buttons describe their VFO, every other control its own string.
+// Tooltips of the panel: the V buttons describe their VFO, every other control with a string of
+// its id that string.
 #include "platform/records/ModeNames.h"
 #include "platform/tessary/model/Format.h"
 #include "platform/win/controls/ControlMessages.h"
 #include "radioview/RadioView.h"
 #include "resources/ResourceIds.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
 
 bool IsBankButton(int id) {
     return id >= static_cast<int>(IDC_BANK_1) && id <= static_cast<int>(IDC_BANK_20);
+}
+
+// A control with a string of its id says what it does when the mouse rests on it.
+bool HasTip(int id) {
+    CString text;
+    return id > 0 && text.LoadString(static_cast<UINT>(id));
 }
 
 } // namespace
@@ -30,7 +38,10 @@ void CRadioView::RegisterToolTips() {
     }
     for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child;
          child = ::GetWindow(child, GW_HWNDNEXT)) {
-        if (IsBankButton(::GetDlgCtrlID(child))) {
+        const bool vfoButton = std::ranges::any_of(
+            m_vfoButtons, [child](const CXTPButton& button) { return button.m_hWnd == child; });
+        const int id = ::GetDlgCtrlID(child);
+        if (!vfoButton && (IsBankButton(id) || HasTip(id))) {
             m_toolTip.AddTool(CWnd::FromHandle(child));
         }
     }

@@ -44,23 +44,27 @@ Controls ReceiverCore(const ReceiverParts& parts) {
                   Meter(IDC_S_METER, {300, 4, 76, 56}, -120, 0, "Signal"),
                   LevelBar(IDC_VU_BAR, {300, 62, 76, 8}, 100, 20),
               });
+    // Two by two, each wide enough for its caption at the lamp's own size.
     if (parts.statusLamps) {
-        Append(c, {Lamp(IDC_SIGNAL_LAMP, "Sig", {300, 73, 17, 9}),
-                   Lamp(IDC_SCANNING_LAMP, "Scan", {319, 73, 17, 9}),
-                   Lamp(IDC_STOPPED_LAMP, "Stop", {338, 73, 17, 9}),
-                   Lamp(IDC_HIT_LAMP, "Hit", {357, 73, 19, 9})});
-    }
-    if (parts.recorderLamps) {
-        Append(c, {Lamp(IDC_LIVE_PLAY_LAMP, "LIVE", {300, 84, 37, 9}),
-                   Lamp(IDC_RECORDER_STATUS, "OFF", {339, 84, 37, 9})});
+        Append(c, {Lamp(IDC_SIGNAL_LAMP, "Sig", {300, 73, 37, 9}),
+                   Lamp(IDC_SCANNING_LAMP, "Scan", {339, 73, 37, 9}),
+                   Lamp(IDC_STOPPED_LAMP, "Stop", {300, 84, 37, 9}),
+                   Lamp(IDC_HIT_LAMP, "Hit", {339, 84, 37, 9})});
     }
     Append(c, {
                   Knob(IDC_VOLUME_KNOB, {382, 4, 32, 32}, 0, 100, 50),
+                  Caption("Volume", {382, 37, 32, 8}, SS_CENTER),
                   Knob(IDC_SQUELCH_KNOB, {418, 4, 32, 32}, 0, 255, 0),
+                  Caption("Squelch", {418, 37, 32, 8}, SS_CENTER),
                   ToggleSwitch(IDC_HOLD_SWITCH, {382, 48, 20, 30}),
                   Lamp(IDC_LIVE_LED, "Live", {406, 50, 44, 10}),
                   Lamp(IDC_HOLD_LED, "Hold", {406, 62, 44, 10}),
               });
+    // Under the live and hold lamps, wide enough for "PAUSE".
+    if (parts.recorderLamps) {
+        Append(c, {Lamp(IDC_LIVE_PLAY_LAMP, "LIVE", {406, 74, 44, 9}),
+                   Lamp(IDC_RECORDER_STATUS, "OFF", {406, 84, 44, 9})});
+    }
     return c;
 }
 

@@ -21,7 +21,8 @@ inline constexpr ReceiverParts kFullPanel{.nameField = true,
                                           .recorderLamps = true};
 
 // Frequency display and entry, keypad, VFO buttons, tuning knob and step, S-meter, VU bar,
-// volume and squelch, hold switch with its live and hold LEDs: 27 controls, plus the parts asked.
+// volume and squelch with their captions, hold switch with its live and hold LEDs: 29 controls,
+// plus the parts asked.
 Controls ReceiverCore(const ReceiverParts& parts);
 
 // The memory channel display with its spin and the store and recall buttons, 58 x 38 units.

@@ -115,6 +115,16 @@ inline constexpr UINT ID_RADIO_TEMP_LOCK_OUT = 27035;
 inline constexpr UINT ID_RADIO_MINI_STATUS = 27169;
 inline constexpr UINT ID_RADIO_UPLOAD_SCAN_LIST = 28550;
 inline constexpr UINT ID_RADIO_GLOBAL_SETTINGS = 27139;
+// Store the active VFO: as a new channel, into the channel it came from, or that and start.
+inline constexpr UINT ID_RADIO_STORE_VFO_NEW = 27218;
+inline constexpr UINT ID_RADIO_STORE_VFO = 27219;
+inline constexpr UINT ID_RADIO_STORE_VFO_START = 27226;
+inline constexpr UINT ID_RADIO_RESET_SCAN_LIST = 27185;
+inline constexpr UINT ID_RADIO_CLEAR_HISTORY = 27212;
+inline constexpr UINT ID_RADIO_VIEW_TYPE_SCAN = 27227;
+inline constexpr UINT ID_RADIO_VIEW_TYPE_BROWSE = 27228;
+inline constexpr UINT ID_RADIO_VIEW_TYPE_SEARCH = 29969;
+inline constexpr UINT ID_RADIO_SCAN_BAR_LOCK = 30075;
 
 // ---- The radio window's "Scan" bar and tool view.
 inline constexpr UINT IDR_SCAN_BAR = 27333;

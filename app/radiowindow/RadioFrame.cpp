@@ -411,22 +411,25 @@ void CRadioFrame::SetPaneSizes() {
 }
 
 void CRadioFrame::WidenToShow(int clientWidth) {
-    // The panel has no scroll bars: the window opens wide enough to show it all, as far as the
-    // main window's client area allows.
-    const HWND parent = ::GetParent(m_hWnd);
+    // The window opens wide enough to show the whole panel, as far as the main window's client
+    // area allows: docking panes that stand beside the workspace now (a first start puts them
+    // away soon after) do not make it narrower. A panel still wider than its pane scrolls.
+    const HWND workspace = ::GetParent(m_hWnd);
     CRect window;
     CRect client;
+    CRect main;
     CRect area;
     GetWindowRect(&window);
     GetClientRect(&client);
-    ::GetClientRect(parent, &area);
+    ::GetClientRect(::GetParent(workspace), &main);
+    ::GetClientRect(workspace, &area);
     const int wanted = clientWidth + window.Width() - client.Width();
-    const int width = std::min(wanted, area.Width());
+    const int width = std::min(wanted, static_cast<int>(main.Width()));
     if (width <= window.Width()) {
         return;
     }
     POINT place{window.left, window.top};
-    ::ScreenToClient(parent, &place);
+    ::ScreenToClient(workspace, &place);
     const int x = std::max(0, std::min(static_cast<int>(place.x), area.Width() - width));
     SetWindowPos(nullptr, x, place.y, width, window.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
 }

@@ -39,8 +39,8 @@ public:
     // The engine watchdog restarts a radio this long after a check was asked for.
     static constexpr DWORD kCheckDelayMs = 2000;
     // The "Scan" bar's buttons that simple mode hides.
-    static constexpr int kSimpleModeButtons[] = {28033, 27041, 27187, 27025, 27024, 27023, 27022,
-                                                 27232, 27029, 27021, 27875, 27876, 27695, 26010};
+    static constexpr int kSimpleModeButtons[] = {28033, 27025, 27024, 27023,
+                                                 27022, 27029, 27021, 26010};
 
     CRadioFrame();
     ~CRadioFrame() override;

@@ -11,7 +11,7 @@ namespace {
 
 constexpr LPCSTR kPrevSimpleMode = "PrevSimpleMode";
 constexpr int kTrunkCommandButtons[] = {27031, 27039, 27033};
-constexpr int kAudioButtons[] = {27036, 28442, 28730, 26010};
+constexpr int kAudioButtons[] = {27036, 28442, 26010};
 constexpr int kSaveAsButton = 27007;
 
 CScanApp& App() {

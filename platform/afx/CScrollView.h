@@ -5,8 +5,10 @@
 inline constexpr int WHEEL_DELTA = 120;
 
 // A view larger than its window, shown from a scroll position. Scrolling moves the child windows
-// with the contents, and the screen DC's origin follows the scroll position. The wheel scrolls
-// three lines a notch, vertically when the contents are taller than the window, else horizontally.
+// with the contents, and the screen DC's origin follows the scroll position. Contents wider or
+// taller than the window get a scroll bar along its bottom or right edge, over the contents. The
+// wheel scrolls three lines a notch, vertically when the contents are taller than the window, else
+// horizontally.
 class CScrollView : public CView {
     DECLARE_DYNAMIC(CScrollView)
 
@@ -29,10 +31,22 @@ public:
 protected:
     BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     void OnSize(UINT nType, int cx, int cy);
+    // A bar's request (WM_HSCROLL, WM_VSCROLL); always 0.
+    LRESULT OnHScroll(WPARAM wParam, LPARAM lParam);
+    LRESULT OnVScroll(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The part of the client area the contents show in: all of it but the bars.
+    CRect ViewRect() const;
+    // Shows the bars the contents need, made at first need, and gives them range and position.
+    void UpdateBars();
+    void Scroll(bool vertical, WORD request, int thumb);
+    bool IsBar(HWND hwnd) const;
+
+    // The bottom (horizontal) and the right (vertical) bar; none until first needed.
+    HWND m_bars[2]{};
     CSize m_totalSize;
     CSize m_pageSize;
     CSize m_lineSize;

@@ -21,6 +21,8 @@ double FractionOf(double position, double minimum, double maximum) {
 constexpr double kGaugeStart = 225;
 constexpr double kGaugeTravel = 270;
 constexpr double kHalfRootTwo = 0.70710678;
+// The line of the smallest readable caption: its characters are 8 pixels high.
+constexpr LONG kReadableLine = 10;
 
 } // namespace
 
@@ -116,9 +118,11 @@ void PaintAngularGauge(HWND hwnd, HDC hdc, const InstrumentState& state) {
     const LONG lines = label ? 2 : 1;
     const LONG clearBelow = static_cast<LONG>(cy + radius * 0.85 * kHalfRootTwo) + 1;
     const LONG room = client.bottom - 3 - clearBelow;
-    const LONG line = std::max(LONG{8}, room / lines);
-    const LONG top = std::max(clearBelow, client.bottom - 3 - lines * line);
-    // The character cell is a little taller than the character height asked for.
+    // The character cell is a little taller than the character height asked for; characters
+    // under 8 pixels are not readable, so a small face takes what lies below its scale.
+    const LONG line = std::max(kReadableLine, room / lines);
+    const LONG top = std::min(std::max(clearBelow, client.bottom - 3 - lines * line),
+                              client.bottom - lines * line);
     const HFONT font = MakeFont({}, line * 4 / 5);
     Text(hdc, TextAt(state, kCaption), {0, top, client.right, top + line},
          DT_CENTER | DT_SINGLELINE, ColorAt(state, kTickColor), font);

@@ -29,15 +29,17 @@ DialogTemplate OptoComForm() {
     return Form(IDD_OPTOCOM_VIEW, 454, 148, kPanelStyle, std::move(c));
 }
 
+// The mode switch and the decoder sit in a row beneath the receiver's controls, with room for a
+// whole DTMF sequence.
 DialogTemplate OptoScanForm() {
     Controls c = ReceiverCore({.recorderLamps = true});
-    Append(c,
-           {SlideSwitch(IDC_MODE_SWITCH, {454, 4, 20, 40}, {"FM", "FM-W", "AM"}),
-            Caption("Mode", {454, 46, 20, 8}),
-            FrequencyDisplay(IDC_DECODER_DISPLAY, {478, 4, 32, 16}, 5, 1),
-            Lamp(IDC_KIND_PL, "PL", {478, 22, 15, 9}), Lamp(IDC_KIND_DPL, "DPL", {495, 22, 15, 9}),
-            Label(IDC_DECODER_TEXT, "", {454, 58, 56, 10})});
-    return Form(IDD_OPTOSCAN_VIEW, 514, 102, kPanelStyle, std::move(c));
+    Append(c, {SlideSwitch(IDC_MODE_SWITCH, {4, 100, 34, 36}, {"FM", "FM-W", "AM"}),
+               Caption("Mode", {4, 138, 34, 8}),
+               FrequencyDisplay(IDC_DECODER_DISPLAY, {44, 100, 60, 20}, 5, 1),
+               Lamp(IDC_KIND_PL, "PL", {108, 100, 26, 9}),
+               Lamp(IDC_KIND_DPL, "DPL", {108, 111, 26, 9}),
+               Label(IDC_DECODER_TEXT, "", {44, 124, 180, 10})});
+    return Form(IDD_OPTOSCAN_VIEW, 454, 148, kPanelStyle, std::move(c));
 }
 
 } // namespace

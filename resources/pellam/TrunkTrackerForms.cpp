@@ -262,7 +262,7 @@ DialogTemplate TrunkForm(const TrunkModel& m) {
 }
 
 DialogControl ToneControl() {
-    return SlideSwitch(IDC_TONE_CONTROL, {298, kSwitchesTop, 40, 14}, {"None", "Tone", "Srch"});
+    return SlideSwitch(IDC_TONE_CONTROL, {298, kSwitchesTop, 44, 14}, {"None", "Tone", "Srch"});
 }
 
 TrunkModel BaseModel() {
@@ -343,7 +343,7 @@ TrunkModel Bct8Model() {
             .signalBar = false,
             .showInScanList = false,
             .firstSwitch =
-                SlideSwitch(IDC_PATROL_BANKS, {298, kSwitchesTop, 40, 14}, {"HWY", "PVT", "Both"}),
+                SlideSwitch(IDC_PATROL_BANKS, {298, kSwitchesTop, 44, 14}, {"HWY", "PVT", "Both"}),
             .firstSwitchCaption = "PVT Banks:",
             // The state list takes the place of the VFO buttons.
             .extras = {Caption("State:", {4, 110, 28, 8}),

@@ -9,6 +9,10 @@ namespace hb::resources {
 std::vector<hb::afx::StringResource> CommandStrings() {
     return {
         {AFX_IDS_IDLEMESSAGE, "Ready"},
+        // The status bar's key panes are as wide as these.
+        {ID_INDICATOR_CAPS, "CAP"},
+        {ID_INDICATOR_NUM, "NUM"},
+        {ID_INDICATOR_SCRL, "SCRL"},
         {ID_FILE_NEW_GROUP, "Create a new group file\nNew Group"},
         {ID_FILE_NEW_RANGE, "Create a new search range file\nNew Search Range"},
         {ID_FILE_OPEN, "Open an existing file\nOpen"},
@@ -54,6 +58,22 @@ std::vector<hb::afx::StringResource> CommandStrings() {
         {ID_WINDOW_TILE_HORZ, "Arrange the windows one above the other\nTile Horizontally"},
         {ID_WINDOW_TILE_VERT, "Arrange the windows side by side\nTile Vertically"},
         {ID_WINDOW_TABBED, "Show the windows as tabs\nTabbed"},
+        {ID_RADIO_STORE_VFO, "Store the active VFO into the channel it was tuned from\n"
+                             "Store VFO"},
+        {ID_RADIO_STORE_VFO_NEW, "Store the active VFO as a new channel of the scan list\n"
+                                 "Store VFO as New"},
+        {ID_RADIO_STORE_VFO_START, "Store the active VFO into its channel and scan again\n"
+                                   "Store VFO and Resume"},
+        {ID_RADIO_RESET_SCAN_LIST,
+         "Empty the scan list; in the browse view, choose another group\nReset Scan List"},
+        {ID_RADIO_CLEAR_HISTORY, "Empty the radio's history\nClear History"},
+        {ID_RADIO_VIEW_TYPE_BROWSE, "Open this radio in the browse view from next time\n"
+                                    "Browse View"},
+        {ID_RADIO_VIEW_TYPE_SEARCH, "Open this radio in the easy search view from next time\n"
+                                    "Easy Search View"},
+        {ID_RADIO_VIEW_TYPE_SCAN, "Open this radio in the scanning view from next time\n"
+                                  "Scanning View"},
+        {ID_RADIO_SCAN_BAR_LOCK, "Keep the radio's controls bar as it is\nLock Radio Controls"},
         {ID_MASTER_MUTE, "Mute or unmute all audio\nMaster Mute"},
         {ID_BEEP, "Sound a beep\nBeep"},
     };

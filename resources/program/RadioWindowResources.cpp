@@ -15,7 +15,9 @@ struct ScanButton {
     const char* text;
 };
 
-// In the bar's order.
+// In the bar's order. Only commands that do something have a button: the radio window accepts
+// more (history, display and search options, next and previous channel) that this version has
+// nothing behind.
 const std::vector<ScanButton>& ScanButtons() {
     static const std::vector<ScanButton> buttons{
         {ID_RADIO_START, "play", "Start scanning\nStart"},
@@ -29,22 +31,15 @@ const std::vector<ScanButton>& ScanButtons() {
         {27039, "key-scan", "Switch the engine's ID setting\nID Setting"},
         {IDC_KEY_RECORD, "key-record", "Hold or release the current channel\nHold"},
         {28442, "audio-command", "Send the audio logger a request\nAudio Request"},
-        {IDI_AUDIO_NO_ACTION, "audio-no-action", "No audio action\nNo Action"},
         {IDC_AUDIO_AUTO_FILE, "audio-auto-file", "Record each hit to a file of its own\nAuto File"},
         {27007, "new-group", "Save the scan list's group under another name\nSave As"},
         {28033, "recording-mark", "Log the current hit now\nLog Now"},
-        {27041, "history", "History options\nHistory"},
-        {27187, "display", "Display options\nDisplay"},
         {27022, "spectrum-analyzer", "Open a spectrum analyzer on this radio\nSpectrum Analyzer"},
         {27023, "spectrum-analyzer",
          "Open a spectrum analyzer around the current channel\nAnalyze Channel"},
         {27024, "band-scope", "Open a band scope on this radio\nBand Scope"},
         {27025, "band-scope", "Open a band scope around the current channel\nScope Channel"},
-        {27232, "search", "Search options\nSearch"},
         {27021, "logger-settings", "Show the radio's activity log\nActivity Log"},
-        {27875, "forward", "Next channel\nNext"},
-        {27876, "back", "Previous channel\nPrevious"},
-        {IDC_CONFIG_SCAN_OPTIONS, "scan-options", "Change the scan options\nScan Options"},
     };
     return buttons;
 }

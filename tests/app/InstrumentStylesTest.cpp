@@ -187,6 +187,19 @@ TEST_F(InstrumentStylesTest, AKnobTakesTheColoursOfTheDisplayColourMode) {
     EXPECT_EQ(Property("TiKnob", kIndicatorHubColor), Color(0x008000));
 }
 
+TEST_F(InstrumentStylesTest, UnderTheDarkStylesAKnobsLabelAndTicksShowInTheStylesTextColour) {
+    MakeForm();
+    using namespace hb::instruments::knob;
+    for (const UINT command : {ID_VIEW_STYLE_3, ID_VIEW_STYLE_4}) {
+        Command(command);
+        App().ApplyVisualStyle(&form);
+        // Orange on the black face, not black on black.
+        EXPECT_EQ(Property("TiKnob", kBackGroundColor), Color(0x000000)) << command;
+        EXPECT_EQ(Property("TiKnob", kTickLabelColor), Color(0x3F85CD)) << command;
+        EXPECT_EQ(Property("TiKnob", kTickColor), Color(0x3F85CD)) << command;
+    }
+}
+
 TEST_F(InstrumentStylesTest, EveryKindGetsTheTablesValuesUnderStyleAndTheme) {
     MakeForm();
     namespace di = hb::instruments;

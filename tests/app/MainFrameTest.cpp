@@ -394,7 +394,7 @@ TEST_F(MainFrameTest, TheClockGoesOnWhileAModalDialogIsUp) {
     EXPECT_EQ(shown, CTime(1'780'000'003).Format("%X"));
 }
 
-TEST_F(MainFrameTest, ThePanesShowTheDateAndTimeOfTheClockEachAsWideAsItsText) {
+TEST_F(MainFrameTest, TheKeyPanesAndTheClocksDateAndTimeShowEachAsWideAsItsText) {
     hb::win::SetWallTime(1'780'000'000);
     ASSERT_EQ(Start(), std::nullopt);
     Pump();
@@ -402,13 +402,13 @@ TEST_F(MainFrameTest, ThePanesShowTheDateAndTimeOfTheClockEachAsWideAsItsText) {
     CXTPStatusBar& bar = Frame().m_wndStatusBar;
     EXPECT_EQ(bar.GetItemID(4), ID_DATE_PANE);
     EXPECT_EQ(bar.GetItemID(5), ID_TIME_PANE);
-    EXPECT_EQ(std::string(bar.GetPaneText(4).GetString()), now.Format("%x"));
-    EXPECT_EQ(std::string(bar.GetPaneText(5).GetString()), now.Format("%X"));
+    const std::string texts[] = {"CAP", "NUM", "SCRL", now.Format("%x"), now.Format("%X")};
     const HFONT font = hb::win::HandleFromParam<HFONT>(bar.SendMessage(WM_GETFONT));
     const HDC screen = GetDC(HWND{});
     SelectObject(screen, font);
-    for (const int pane : {4, 5}) {
+    for (const int pane : {1, 2, 3, 4, 5}) {
         const CString text = bar.GetPaneText(pane);
+        EXPECT_EQ(text.str(), texts[pane - 1]) << pane;
         SIZE size{};
         GetTextExtentPoint32(screen, text, text.GetLength(), &size);
         UINT id = 0;

@@ -17,7 +17,7 @@ namespace {
 class ProgramBandScopeOnScreenTest : public ProgramOnScreen {
 protected:
     // The radio window's "Band Scope" button, as the window first opens.
-    static constexpr int kScopeButtonX = 376;
+    static constexpr int kScopeButtonX = 304;
     static constexpr int kScopeButtonY = 102;
     // Within the band scope once the recorder is docked: its band and Mark buttons, and the
     // data area of its plot.

@@ -117,8 +117,9 @@ TEST_F(ProgramBct8OnScreenTest, ThePatrolScannersPanelShowsItsStateListAndPatrol
     driver->Press("Return");
     const auto main = driver->FindWindow("Halbridge Pro - Patrol", kWait);
     ASSERT_TRUE(main && driver->WaitUntilPainted(*main, kWait)) << program.Output();
-    ASSERT_TRUE(driver->WaitForPixel(*main, kMovedWindowX, kMovedWindowY, kWorkspace, kWait));
-    ASSERT_TRUE(GiveThePanelRoom(*main));
+    ASSERT_TRUE(
+        driver->WaitForPixel(*main, kSettledCaptionX, kSettledCaptionY, kActiveCaption, kWait));
+    ASSERT_TRUE(GiveThePanelRoom(*main, kWideMaximiseX));
     // The scanner stops on a call of the listed talkgroup: the alert lamp lights.
     EXPECT_TRUE(driver->WaitForPixel(*main, kAlertX, kAlertY, kLampLit, kWait));
     ASSERT_TRUE(driver->WaitUntilPainted(*main, kWait));

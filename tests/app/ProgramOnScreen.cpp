@@ -68,8 +68,8 @@ std::optional<hb::testkit::XDriver::XId> ProgramOnScreen::StartOnReceiversList()
         return std::nullopt;
     }
     // The radio window opens beside the docking panes and moves left when the first start puts
-    // them away: what the tests click stays put once the workspace shows where the window stood.
-    if (!driver->WaitForPixel(*main, kMovedWindowX, kMovedWindowY, kWorkspace, kWait)) {
+    // them away: what the tests click stays put once its caption shows where the panes stood.
+    if (!driver->WaitForPixel(*main, kSettledCaptionX, kSettledCaptionY, kActiveCaption, kWait)) {
         driver->Screenshot(*main, hb::testkit::ArtefactPath("program-unsettled.png"));
         ADD_FAILURE() << "the docking panes stayed: " << program.Output();
         return std::nullopt;

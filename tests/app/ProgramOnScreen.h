@@ -27,9 +27,14 @@ protected:
     static constexpr int kDockedPaneX = 150;
     static constexpr int kDockedPaneY = 300;
     static constexpr unsigned long kWorkspace = 0x808080;
-    // A point of the radio window while the docking panes are out, and of the workspace after.
+    // A point of the radio window while it stands open, and of the workspace once it is closed.
     static constexpr int kMovedWindowX = 650;
     static constexpr int kMovedWindowY = 300;
+    // Where the radio window's caption stands, in the active caption's colour, once the first
+    // start has put the docking panes away and the window has moved left into their place.
+    static constexpr int kSettledCaptionX = 150;
+    static constexpr int kSettledCaptionY = 80;
+    static constexpr unsigned long kActiveCaption = 0x0A246A;
 
     // Skips the test when no X server can be had.
     void SetUp() override;
@@ -41,10 +46,12 @@ protected:
     // that says the wizard cannot run over it, and returns the main window with the receiver's
     // radio window once it is painted; nothing when a step fails (the test fails too).
     std::optional<hb::testkit::XDriver::XId> StartOnReceiversList();
-    // The front panel is wider than the radio window opens: the user makes the main window
-    // kRoomyWidth by kRoomyHeight and maximises the radio window, whose maximise box stands at
-    // `maximiseX`. False when it does not repaint.
-    bool GiveThePanelRoom(hb::testkit::XDriver::XId main, int maximiseX = 466);
+    // The user makes the main window kRoomyWidth by kRoomyHeight and maximises the radio window,
+    // whose maximise box stands at `maximiseX`. False when it does not repaint.
+    bool GiveThePanelRoom(hb::testkit::XDriver::XId main, int maximiseX = kMaximiseX);
+    // The receiver's window opens as wide as its panel; a wider panel's as wide as the workspace.
+    static constexpr int kMaximiseX = 755;
+    static constexpr int kWideMaximiseX = 766;
     static constexpr unsigned kRoomyWidth = 1000;
     static constexpr unsigned kRoomyHeight = 700;
     // Where the menu bar shows "View", and how many items it drops while a radio window is

@@ -12,7 +12,7 @@ namespace {
 class ProgramRadioCommandsOnScreenTest : public ProgramOnScreen {
 protected:
     // The activity log button of the radio window's "Scan" bar, as the window first opens.
-    static constexpr int kActivityLogX = 449;
+    static constexpr int kActivityLogX = 353;
     static constexpr int kScanBarY = 102;
 };
 

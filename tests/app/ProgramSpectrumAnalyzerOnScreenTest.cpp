@@ -15,7 +15,7 @@ namespace {
 class ProgramSpectrumAnalyzerOnScreenTest : public ProgramOnScreen {
 protected:
     // The maximised radio window's "Spectrum Analyzer" button.
-    static constexpr int kAnalyzerButtonX = 326;
+    static constexpr int kAnalyzerButtonX = 254;
     static constexpr int kAnalyzerButtonY = 79;
     // The radio window's keys 1, 4, 6, ".", 5 and Enter, and its frequency display.
     static constexpr std::pair<int, int> kTyped[] = {{255, 110}, {255, 132}, {319, 132},

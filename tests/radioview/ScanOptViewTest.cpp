@@ -35,7 +35,7 @@ TEST_F(ScanOptViewTest, ItIsMadeByNameAndLaysItselfOutFromItsForm) {
     ASSERT_TRUE(caption);
     char text[128] = {};
     ::GetWindowText(caption, text, sizeof text);
-    EXPECT_NE(std::string(text).find("Scan Options"), std::string::npos) << text;
+    EXPECT_NE(std::string(text).find("Scan options"), std::string::npos) << text;
     // A view deletes itself with its window.
     parent.DestroyWindow();
 }

@@ -113,11 +113,12 @@ struct FormExpectation {
     std::vector<UINT> absent{};
 };
 
+// Each receiver panel names its volume and squelch knobs, and the generic one its six tone lamps.
 const std::vector<FormExpectation>& Expectations() {
     static const std::vector<FormExpectation> expectations{
-        {IDD_RADIO_VIEW, 50, kReceiver + All({IDC_KIND_PL, IDC_KIND_ED}, "TiLedRound")},
-        {IDD_BLAND_VIEW, 27, kReceiver},
-        {IDD_OPTOCOM_VIEW, 47,
+        {IDD_RADIO_VIEW, 58, kReceiver + All({IDC_KIND_PL, IDC_KIND_ED}, "TiLedRound")},
+        {IDD_BLAND_VIEW, 29, kReceiver},
+        {IDD_OPTOCOM_VIEW, 49,
          kReceiver + kKindLamps +
              Bindings{{IDC_MODE_SWITCH, kSlider},
                       {IDC_DECODER_SWITCH, kSlider},
@@ -125,26 +126,26 @@ const std::vector<FormExpectation>& Expectations() {
                       {IDC_DECODER_TEXT, kLabel},
                       {IDC_TRUNK_LAMP, kLamp},
                       {IDC_ID_HOLD_LAMP, kLamp}}},
-        {IDD_PCR1000_VIEW, 69, kWideBand + Bindings{{IDC_STATUS_LAMP, kLamp}}},
-        {IDD_PCR1500_VIEW, 68, kWideBand, {IDC_STATUS_LAMP}},
-        {IDD_R8500_VIEW, 57, kR8500},
-        {IDD_R75_VIEW, 57, kR8500},
-        {IDD_R9000_VIEW, 56,
+        {IDD_PCR1000_VIEW, 71, kWideBand + Bindings{{IDC_STATUS_LAMP, kLamp}}},
+        {IDD_PCR1500_VIEW, 70, kWideBand, {IDC_STATUS_LAMP}},
+        {IDD_R8500_VIEW, 59, kR8500},
+        {IDD_R75_VIEW, 59, kR8500},
+        {IDD_R9000_VIEW, 58,
          kReceiver + All({IDC_MODE_SWITCH, IDC_ATTENUATOR_SWITCH, IDC_FILTER_SWITCH}, kSlider)},
-        {IDD_R7100_VIEW, 45,
+        {IDD_R7100_VIEW, 47,
          kReceiver + Bindings{{IDC_MODE_SWITCH, kSlider}, {IDC_ATTENUATOR_SWITCH, kButton}}},
-        {IDD_R20_VIEW, 45, kReceiver + Bindings{{IDC_MODE_SWITCH, kSlider}}},
-        {IDD_R10_VIEW, 45, kReceiver + Bindings{{IDC_MODE_SWITCH, kSlider}}},
-        {IDD_OPTOSCAN_VIEW, 35,
+        {IDD_R20_VIEW, 47, kReceiver + Bindings{{IDC_MODE_SWITCH, kSlider}}},
+        {IDD_R10_VIEW, 47, kReceiver + Bindings{{IDC_MODE_SWITCH, kSlider}}},
+        {IDD_OPTOSCAN_VIEW, 37,
          kReceiver + Bindings{{IDC_MODE_SWITCH, kSlider},
                               {IDC_DECODER_DISPLAY, kSegments},
                               {IDC_DECODER_TEXT, kLabel},
                               {IDC_KIND_PL, kLamp},
                               {IDC_KIND_DPL, kLamp}}},
-        {IDD_PCR100_VIEW, 49,
+        {IDD_PCR100_VIEW, 51,
          kReceiver + All({IDC_MODE_SWITCH, IDC_FILTER_SWITCH}, kSlider) +
              All({IDC_ATTENUATOR, IDC_NOISE_BLANKER}, "TiSwitchRocker")},
-        {IDD_NRD535_VIEW, 62,
+        {IDD_NRD535_VIEW, 64,
          kReceiver +
              All({IDC_MODE_SWITCH, IDC_AGC, IDC_ATTENUATOR, IDC_AUX_SWITCH, IDC_NB_SWITCH,
                   IDC_FILTER_SWITCH},

@@ -1,7 +1,10 @@
 // Every caption of every dialog and form in both resource modules fits its control: each static,
 // button, check box, radio and group box is made from its template and painted, and every text it
 // draws must fit the box it draws it in at the layout's text metrics, the check box's mark and
-// the button's edges already taken off as the controls themselves take them.
+// the button's edges already taken off as the controls themselves take them. And every text of
+// every form, instruments made with their start properties, is readable at first sight: none is
+// drawn with characters under 8 pixels high, nor may an instrument draw a line of text wider than
+// its box.
 #include "platform/afx/Afx.h"
 #include "platform/afx/res/TemplateControls.h"
 #include "platform/testkit/PlatformTest.h"
@@ -96,6 +99,58 @@ std::vector<std::string> CutCaptions(const DialogTemplate& form) {
     return cut;
 }
 
+// ---- Readable: no instrument's text under 8 pixels high or wider than its box.
+
+constexpr LONG kSmallestReadable = 8;
+
+bool IsText(const DrawRecord& record) {
+    return !record.text.empty() && (record.op == DrawOp::DrawText || record.op == DrawOp::TextOut ||
+                                    record.op == DrawOp::ExtTextOut);
+}
+
+bool IsInstrument(HWND hwnd) {
+    return ClassOf(hwnd).rfind("Ti", 0) == 0;
+}
+
+// What is wrong with one drawn text, or nothing.
+std::string Unreadable(const DrawRecord& record, bool instrument) {
+    const TEXTMETRIC metrics = hb::win::MetricsOf(record.state.font);
+    const LONG height = metrics.tmHeight - metrics.tmInternalLeading;
+    if (height < kSmallestReadable) {
+        return std::to_string(height) + " px high";
+    }
+    if (instrument && record.op == DrawOp::DrawText && (record.flags & DT_SINGLELINE)) {
+        const LONG needed = hb::win::MeasureText(record.state.font, record.text).cx;
+        const LONG width = record.rect.right - record.rect.left;
+        if (needed > width) {
+            return "needs " + std::to_string(needed) + " of " + std::to_string(width) + " px";
+        }
+    }
+    return {};
+}
+
+// One line for each unreadable text of the forms, as "form class "text": how".
+std::string UnreadableTexts(const std::vector<DialogTemplate>& forms) {
+    std::string found;
+    for (const DialogTemplate& form : forms) {
+        hb::testkit::TestWindow host({.style = WS_POPUP | WS_VISIBLE, .rect = {0, 0, 2000, 2000}});
+        EXPECT_TRUE(hb::afx::CreateTemplateControls(host.hwnd(), form)) << form.id;
+        for (const hb::win::PaintedWindow& painted : hb::win::PaintWindowTree(host.hwnd())) {
+            for (const DrawRecord& record : painted.list) {
+                if (!IsText(record)) {
+                    continue;
+                }
+                if (const std::string how = Unreadable(record, IsInstrument(painted.hwnd));
+                    !how.empty()) {
+                    found += std::to_string(form.id) + " " + ClassOf(painted.hwnd) + " \"" +
+                             record.text + "\": " + how + "\n";
+                }
+            }
+        }
+    }
+    return found;
+}
+
 class TextFitTest : public hb::testkit::PlatformTest {
 protected:
     TextFitTest() : library(AfxLoadLibrary("Pellam.DLL")) {}
@@ -152,6 +207,15 @@ TEST_F(TextFitTest, ACaptionWiderThanItsControlIsFound) {
     const auto cut = CutCaptions(form);
     ASSERT_EQ(cut.size(), 1u);
     EXPECT_NE(cut[0].find(caption), std::string::npos);
+}
+
+TEST_F(TextFitTest, EveryTextOfTheProgramsFormsIsReadable) {
+    EXPECT_EQ(UnreadableTexts(ProgramResourceTables().dialogs), "");
+}
+
+TEST_F(TextFitTest, EveryTextOfTheResourceLibrarysFormsIsReadable) {
+    ASSERT_TRUE(library);
+    EXPECT_EQ(UnreadableTexts(hb::afx::ResourceModuleOf(library)->Tables().dialogs), "");
 }
 
 } // namespace

@@ -162,6 +162,29 @@ inline constexpr WORD SB_BOTTOM = 7;
 inline constexpr WORD SB_RIGHT = 7;
 inline constexpr WORD SB_ENDSCROLL = 8;
 
+// The "ScrollBar" class: a bar that asks its parent to scroll with WM_HSCROLL (SBS_HORZ) or
+// WM_VSCROLL (SBS_VERT), lParam being the bar. Its range, page and position come with
+// SBM_SETSCROLLINFO (wParam: redraw; lParam: the SCROLLINFO) and go with SBM_GETPOS.
+inline constexpr LPCSTR WC_SCROLLBAR = "ScrollBar";
+inline constexpr DWORD SBS_HORZ = 0x0;
+inline constexpr DWORD SBS_VERT = 0x1;
+inline constexpr UINT SBM_GETPOS = 0x00E1;
+inline constexpr UINT SBM_SETSCROLLINFO = 0x00E9;
+inline constexpr UINT SIF_RANGE = 0x1;
+inline constexpr UINT SIF_PAGE = 0x2;
+inline constexpr UINT SIF_POS = 0x4;
+inline constexpr UINT SIF_ALL = SIF_RANGE | SIF_PAGE | SIF_POS;
+
+struct SCROLLINFO {
+    UINT cbSize = sizeof(SCROLLINFO);
+    UINT fMask = 0;
+    int nMin = 0;
+    int nMax = 0;
+    UINT nPage = 0;
+    int nPos = 0;
+    int nTrackPos = 0;
+};
+
 // Tooltip.
 inline constexpr LPCSTR TOOLTIPS_CLASS = "tooltips_class32";
 inline constexpr UINT TTM_ACTIVATE = 0x0401;

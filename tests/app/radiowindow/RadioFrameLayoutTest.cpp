@@ -91,6 +91,23 @@ TEST_F(RadioFrameLayoutTest, ANormalWindowShowsThePanelAboveTheTabsAndTheScanBar
                 window.Width() == area.Width());
 }
 
+TEST_F(RadioFrameLayoutTest, AtAFirstStartThePanelShowsWholeOnceThePanesAreAway) {
+    Radios(kReceiverOnly, {{"Receiver", 42}});
+    CRadioFrame* frame = OpenWindow();
+    ASSERT_NE(frame, nullptr);
+    // The first start puts its docking panes away soon after.
+    AdvanceAndPump(1000);
+    CRect panel;
+    frame->FrontPanel()->GetClientRect(&panel);
+    EXPECT_GE(panel.Width(), frame->FrontPanel()->GetTotalSize().cx);
+    CRect window;
+    CRect workspace;
+    frame->GetWindowRect(&window);
+    ::GetWindowRect(::GetParent(frame->GetSafeHwnd()), &workspace);
+    EXPECT_LE(window.right, workspace.right);
+    EXPECT_GE(window.left, workspace.left);
+}
+
 TEST_F(RadioFrameLayoutTest, TheScanAndThirdViewTypesShowTheWholeScanList) {
     Radios(kReceiverOnly, {{"Receiver", 42}});
     CRig* rig = CRig::FindByName("Receiver");
@@ -175,7 +192,7 @@ TEST_F(RadioFrameLayoutTest, WithoutAudioLoggingThereIsNoAudioTabNorTonePanel) {
     EXPECT_EQ(frame->m_rig->GetAudioLog(), nullptr);
     EXPECT_EQ(frame->TonePanel(), nullptr);
     // Nor the audio buttons.
-    for (const int id : {27036, 28442, 28730, 26010}) {
+    for (const int id : {27036, 28442, 26010}) {
         ASSERT_NE(frame->ScanToolBar()->FindControl(id), nullptr);
         EXPECT_FALSE(frame->ScanToolBar()->FindControl(id)->IsVisible()) << id;
     }

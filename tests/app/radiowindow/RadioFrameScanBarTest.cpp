@@ -11,9 +11,10 @@ namespace {
 
 using Ids = std::vector<int>;
 
+// Only commands that do something: not the history, display, search and scan options, next and
+// previous channel, nor the audio "no action".
 const Ids kScanBar{27038, 27037, 27034, 27035, 27029, 27031, 27033, 27039, 27036,
-                   28442, 28730, 26010, 27007, 28033, 27041, 27187, 27022, 27023,
-                   27024, 27025, 27232, 27021, 27875, 27876, 27695};
+                   28442, 26010, 27007, 28033, 27022, 27023, 27024, 27025, 27021};
 
 class RadioFrameScanBarTest : public RadioWindowTest {
 protected:
@@ -29,12 +30,8 @@ protected:
         std::sort(ids.begin(), ids.end());
         return ids;
     }
-    static Ids SimpleModeIds() {
-        Ids ids(std::begin(CRadioFrame::kSimpleModeButtons),
-                std::end(CRadioFrame::kSimpleModeButtons));
-        std::sort(ids.begin(), ids.end());
-        return ids;
-    }
+    // The advanced buttons: sweeps, activity log, log now, reset and auto file.
+    static Ids SimpleModeIds() { return {26010, 27021, 27022, 27023, 27024, 27025, 27029, 28033}; }
     CRadioFrame* Reopen() {
         RadioWindow()->SendMessage(WM_CLOSE);
         return OpenWindow();
@@ -55,7 +52,7 @@ TEST_F(RadioFrameScanBarTest, TheBarHoldsTheRadiosCommandsAndShowsThoseItCanUse)
     for (const int id : {27031, 27039, 27033, 27007}) {
         EXPECT_FALSE(bar.FindControl(id)->IsVisible()) << id;
     }
-    for (const int id : {27036, 28442, 28730, 26010}) {
+    for (const int id : {27036, 28442, 26010}) {
         EXPECT_TRUE(bar.FindControl(id)->IsVisible()) << id;
     }
     // Every button has its tooltip.
@@ -65,6 +62,11 @@ TEST_F(RadioFrameScanBarTest, TheBarHoldsTheRadiosCommandsAndShowsThoseItCanUse)
         EXPECT_NE(text.Find('\n'), -1) << id;
     }
     EXPECT_TRUE(frame->GetCommandBars()->IsCustomizationEnabled());
+    // None is greyed: each has a command behind it in the radio window.
+    bar.SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    for (const int id : kScanBar) {
+        EXPECT_TRUE(bar.FindControl(id)->GetEnabled()) << id;
+    }
 }
 
 TEST_F(RadioFrameScanBarTest, SimpleModeHidesExactlyTheAdvancedButtons) {

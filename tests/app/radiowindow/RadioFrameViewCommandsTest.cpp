@@ -11,6 +11,8 @@
 #include "platform/tessary/audio/AudioLog.h"
 #include "platform/tessary/model/Radio.h"
 #include "platform/toolkit/CXTPCommandBars.h"
+#include "platform/toolkit/CXTPMDIFrameWnd.h"
+#include "platform/toolkit/CXTPMenuBar.h"
 #include "platform/toolkit/ProfileBlob.h"
 #include "platform/win/core/Hooks.h"
 #include "platform/win/core/MessageBox.h"
@@ -19,6 +21,7 @@
 #include "spectrum/RFAnalyzerFrame.h"
 #include "tests/app/radiowindow/RadioWindowTest.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace hb::app::test {
@@ -302,6 +305,50 @@ TEST_F(RadioFrameViewCommandsTest, TheLogAndTheRadiosSettingsRunAsModalDialogs) 
     EXPECT_EQ(shown[0].caption, "Receiver Scan Logging");
     EXPECT_EQ(shown[1].className, "CRadioGroupSettings");
     EXPECT_EQ(shown[2].result, IDOK);
+}
+
+// The commands of every menu item the main window's menu bar shows, popups opened.
+std::vector<UINT> MenuCommands(HMENU menu) {
+    std::vector<UINT> ids;
+    for (int i = 0; i < ::GetMenuItemCount(menu); ++i) {
+        if (const HMENU popup = ::GetSubMenu(menu, i)) {
+            const std::vector<UINT> inner = MenuCommands(popup);
+            ids.insert(ids.end(), inner.begin(), inner.end());
+        } else {
+            ids.push_back(::GetMenuItemID(menu, i));
+        }
+    }
+    return ids;
+}
+
+TEST_F(RadioFrameViewCommandsTest, EachCommandOfTheWindowHasAMenuItemThatReachesIt) {
+    CRadioFrame* frame = OpenReceiver();
+    ASSERT_NE(frame, nullptr);
+    CXTPMenuBar* bar = static_cast<CXTPMDIFrameWnd&>(Main()).GetCommandBars()->GetMenuBar();
+    ASSERT_NE(bar, nullptr);
+    std::vector<UINT> shown;
+    for (int i = 0; i < bar->GetControlCount(); ++i) {
+        const CXTPControl* control = bar->GetControl(i);
+        const std::vector<UINT> ids = control->GetPopupMenu()
+                                          ? MenuCommands(control->GetPopupMenu())
+                                          : std::vector<UINT>{static_cast<UINT>(control->GetID())};
+        shown.insert(shown.end(), ids.begin(), ids.end());
+    }
+    // View types, the three ways to store the VFO, the scan list's file and reset, the history,
+    // and the "Scan" bar's lock.
+    for (const UINT id :
+         {27227u, 27228u, 29969u, 27218u, 27219u, 27226u, 27879u, 27185u, 27212u, 30075u}) {
+        EXPECT_NE(std::find(shown.begin(), shown.end(), id), shown.end()) << id;
+        // Greyed when nothing in the main window's route takes it.
+        RecordingCmdUI ui;
+        ui.m_nID = id;
+        ui.DoUpdate(&Main(), TRUE);
+        EXPECT_TRUE(ui.enabled) << id;
+    }
+    // Chosen from the menu, an item reaches the radio window.
+    Command(30075);
+    EXPECT_TRUE(frame->m_toolBarLock);
+    EXPECT_EQ(Update(frame, 30075).checked, 1);
 }
 
 TEST_F(RadioFrameViewCommandsTest, TheIgnoredCommandsStayEnabledAndChangeNothing) {

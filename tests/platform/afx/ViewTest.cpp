@@ -1,3 +1,4 @@
+#include "platform/win/controls/ControlMessages.h"
 #include "tests/platform/afx/AfxTest.h"
 
 #include <string>
@@ -140,8 +141,9 @@ TEST_F(ViewTest, TheWheelScrollsThreeLinesANotchWithinTheContents) {
     GetWindowRect(label, &rect);
     MapWindowPoints(HWND{}, view->m_hWnd, reinterpret_cast<POINT*>(&rect), 2);
     EXPECT_EQ(rect.top, 20);
+    // The bars take their share of the window: 83 by 83 pixels show.
     EXPECT_TRUE(wheel(-WHEEL_DELTA * 50));
-    EXPECT_EQ(view->GetScrollPosition(), CPoint(0, 300));
+    EXPECT_EQ(view->GetScrollPosition(), CPoint(0, 317));
     EXPECT_FALSE(wheel(-WHEEL_DELTA));
     view->ScrollToPosition(CPoint(-5, -5));
     EXPECT_EQ(view->GetScrollPosition(), CPoint(0, 0));
@@ -150,6 +152,61 @@ TEST_F(ViewTest, TheWheelScrollsThreeLinesANotchWithinTheContents) {
     view->SetScrollSizes(MM_TEXT, {250, 50});
     EXPECT_TRUE(wheel(-WHEEL_DELTA));
     EXPECT_EQ(view->GetScrollPosition(), CPoint(6, 0));
+}
+
+TEST_F(ViewTest, ContentsWiderThanTheViewGetABarAlongItsFootThatScrollsThem) {
+    auto* view = MakeView(new CMarkView);
+    const HWND label = CreateWindowEx(0, hb::afx::test::kFieldClass, "", WS_CHILD | WS_VISIBLE, 50,
+                                      0, 20, 10, view->m_hWnd, 7, nullptr);
+    const auto bars = [&] {
+        std::vector<HWND> shown;
+        for (HWND child = GetWindow(view->m_hWnd, GW_CHILD); child;
+             child = GetWindow(child, GW_HWNDNEXT)) {
+            char name[32] = {};
+            GetClassName(child, name, sizeof name);
+            if (std::string(name) == WC_SCROLLBAR && IsWindowVisible(child)) {
+                shown.push_back(child);
+            }
+        }
+        return shown;
+    };
+    const auto left = [&] {
+        RECT rect;
+        GetWindowRect(label, &rect);
+        MapWindowPoints(HWND{}, view->m_hWnd, reinterpret_cast<POINT*>(&rect), 2);
+        return rect.left;
+    };
+    view->SetScrollSizes(MM_TEXT, {250, 50}, CScrollView::sizeDefault, {10, 10});
+    ASSERT_EQ(bars().size(), 1u);
+    const HWND bar = bars()[0];
+    RECT place;
+    GetWindowRect(bar, &place);
+    MapWindowPoints(HWND{}, view->m_hWnd, reinterpret_cast<POINT*>(&place), 2);
+    EXPECT_EQ(place.bottom, 100);
+    EXPECT_EQ(place.right, 100);
+    EXPECT_EQ(place.left, 0);
+
+    const auto press = [&](int x) {
+        SendMessage(bar, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, 5));
+        SendMessage(bar, WM_LBUTTONUP, 0, MAKELPARAM(x, 5));
+    };
+    press(95); // the right arrow: a line
+    EXPECT_EQ(view->GetScrollPosition(), CPoint(10, 0));
+    EXPECT_EQ(left(), 40);
+    press(80); // the track past the thumb: a page
+    EXPECT_EQ(view->GetScrollPosition(), CPoint(110, 0));
+    press(95);
+    press(95);
+    press(80);
+    EXPECT_EQ(view->GetScrollPosition(), CPoint(150, 0)); // no further than the end
+    EXPECT_EQ(SendMessage(bar, SBM_GETPOS, 0, 0), 150);
+    press(3); // the left arrow
+    EXPECT_EQ(view->GetScrollPosition(), CPoint(140, 0));
+
+    // Contents that fit need no bar.
+    view->SetScrollSizes(MM_TEXT, {80, 80});
+    EXPECT_TRUE(bars().empty());
+    EXPECT_EQ(view->GetScrollPosition(), CPoint(0, 0));
 }
 
 } // namespace

@@ -90,7 +90,8 @@ TEST_F(ModelViewOnScreenTest, EachFormFamilyShowsItsPanelWhole) {
     const std::pair<const char*, const char*> families[] = {
         {"CBlandView", "model-view-bland.png"},   {"COptoComView", "model-view-opto.png"},
         {"CPCR1000View", "model-view-pcr.png"},   {"CR8500View", "model-view-r-series.png"},
-        {"CNRD535View", "model-view-nrd535.png"},
+        {"CNRD535View", "model-view-nrd535.png"}, {"COptoScanView", "model-view-optoscan.png"},
+        {"CRadioView", "model-view-generic.png"},
     };
     // Not the first start, whose Volume pane would cover the panels' left until it is put away.
     UserValue("Settings", "DockingWindowsInit", 1);
