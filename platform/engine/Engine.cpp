@@ -209,7 +209,7 @@ void Engine::Step() {
         StartRun();
         break;
     case Phase::Scanning:
-        ScanNext();
+        m_listenDue ? ListenTuned() : ScanNext();
         break;
     case Phase::Signal:
     case Phase::Hang:
