@@ -7,16 +7,14 @@
 #include "platform/engine/device/LinkSettings.h"
 #include "platform/engine/hamlib/HamlibDevice.h"
 #include "platform/engine/hamlib/NetworkPort.h"
+#include "platform/engine/hamlib/RigSettings.h"
 #include "platform/engine/serial/SerialDevice.h"
 #include "platform/engine/serial/SerialLink.h"
 #include "platform/engine/sim/SimLink.h"
 #include "platform/engine/sim/SimRadios.h"
 #include "platform/records/StatusCodes.h"
-#include "platform/win/sys/Files.h"
 
 #include <sys/stat.h>
-
-#include <cstdlib>
 
 namespace hb::engine {
 
@@ -25,15 +23,9 @@ namespace {
 // The capability bits of the trunk-tracking radios of the model table.
 constexpr std::uint32_t kTrunkCaps = 0x80 | 0x100;
 
-// "RigModel": Hamlib's number of the radio's model; 0 when the section names none.
-long RigModelOf(const std::string& section) {
-    return std::strtol(ReadSetting(SettingsFile(), section.c_str(), "RigModel").c_str(), nullptr,
-                       10);
-}
-
 // A radio whose section names a Hamlib model, on a serial device or at host:port of a rigctld.
-OpenedDevice OpenHamlibDevice(const std::string& section, const RadioSection& radio, long model,
-                              const LinkSettings& settings) {
+OpenedDevice OpenHamlibDevice(const std::string& section, const RadioSection& radio,
+                              const RigSettings& rig, const LinkSettings& settings) {
     if (!IsNetworkPort(radio.port)) {
         if (!IsSerialPort(radio.port)) {
             return {nullptr, hb::records::kStatusNotSupported};
@@ -43,11 +35,11 @@ OpenedDevice OpenHamlibDevice(const std::string& section, const RadioSection& ra
         }
     }
     RigOptions options;
-    options.model = static_cast<rig_model_t>(model);
+    options.model = static_cast<rig_model_t>(rig.model);
     options.port = radio.port;
     options.baud = settings.baud;
     options.timeoutMs = settings.replyTimeoutMs;
-    options.config = ReadSetting(SettingsFile(), section.c_str(), "RigConfig", MAX_PATH);
+    options.config = rig.config;
     auto device = HamlibDevice::Open(section, options, radio.rate);
     if (!device) {
         return {nullptr, hb::records::kStatusNotSupported};
@@ -86,11 +78,11 @@ OpenedDevice OpenDevice(const std::string& section, DeviceRole role) {
                                               std::move(link), settings.replyTimeoutMs),
                 0};
     }
-    if (const long model = RigModelOf(section); model > 0) {
+    if (const RigSettings rig = ReadRigSettings(SettingsFile(), section); rig.model != 0) {
         if (role == DeviceRole::ToneReader) {
             return {nullptr, hb::records::kStatusNotSupported};
         }
-        return OpenHamlibDevice(section, radio, model, settings);
+        return OpenHamlibDevice(section, radio, rig, settings);
     }
     if (role != DeviceRole::Radio || !IsSerialPort(radio.port)) {
         return {nullptr, hb::records::kStatusNotSupported};
