@@ -15,7 +15,7 @@ namespace hb::engine {
 std::unique_ptr<HamlibDevice> HamlibDevice::Open(std::string name, const RigOptions& options,
                                                  unsigned rate) {
     std::unique_ptr<HamlibDevice> device(new HamlibDevice(std::move(name), options.port, rate));
-    device->m_rig = HamlibRig::Create(options, [raw = device.get()] { raw->Arrived(); });
+    device->m_rig = HamlibRig::Start(options, [raw = device.get()] { raw->m_post.Post(); });
     if (!device->m_rig) {
         return nullptr;
     }
@@ -24,7 +24,13 @@ std::unique_ptr<HamlibDevice> HamlibDevice::Open(std::string name, const RigOpti
 
 HamlibDevice::HamlibDevice(std::string name, std::string port, unsigned rate)
     : m_name(std::move(name)), m_port(std::move(port)), m_rate(std::clamp(rate, 1u, kMaxScanRate)),
-      m_wait(std::in_place) {}
+      m_post([this] { Arrived(); }), m_wait(std::in_place) {}
+
+HamlibDevice::~HamlibDevice() {
+    if (m_rig) {
+        m_rig->Close();
+    }
+}
 
 void HamlibDevice::Tune(const Parm& record) {
     m_tuned = record;

@@ -8,6 +8,7 @@
 // request answers "link lost".
 
 #include "platform/engine/Device.h"
+#include "platform/engine/device/WorkerPost.h"
 #include "platform/engine/hamlib/HamlibRig.h"
 #include "platform/win/core/ExternalWait.h"
 
@@ -23,6 +24,9 @@ public:
     // None when the library does not know the model.
     static std::unique_ptr<HamlibDevice> Open(std::string name, const RigOptions& options,
                                               unsigned rate);
+    ~HamlibDevice() override;
+    HamlibDevice(const HamlibDevice&) = delete;
+    HamlibDevice& operator=(const HamlibDevice&) = delete;
 
     void Tune(const Parm& record) override;
     bool Heard() const override;
@@ -41,7 +45,8 @@ private:
     std::string m_name;
     std::string m_port;
     unsigned m_rate;
-    std::unique_ptr<HamlibRig> m_rig;
+    WorkerPost m_post;
+    std::shared_ptr<HamlibRig> m_rig;
     Parm m_tuned;
     std::uint64_t m_tuning = 0;
     std::uint8_t m_volume = 0;

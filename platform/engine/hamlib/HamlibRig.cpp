@@ -3,7 +3,9 @@
 #include "platform/engine/hamlib/HamlibTables.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 namespace hb::engine {
@@ -39,6 +41,40 @@ bool SetConfigList(RIG* rig, std::string_view list) {
     return true;
 }
 
+// The workers still closing their radios; the program's exit gives them a moment to finish.
+struct LiveWorkers {
+    std::mutex mutex;
+    std::condition_variable ended;
+    int count = 0;
+};
+constexpr auto kExitWait = std::chrono::seconds(2);
+
+LiveWorkers& Workers() {
+    // Never destroyed: a worker may end after the program's own statics are gone.
+    static auto* workers = new LiveWorkers;
+    return *workers;
+}
+
+void AwaitWorkers() {
+    LiveWorkers& workers = Workers();
+    std::unique_lock lock(workers.mutex);
+    workers.ended.wait_for(lock, kExitWait, [&workers] { return workers.count == 0; });
+}
+
+void WorkerBegins() {
+    static const bool registered = std::atexit(AwaitWorkers) == 0;
+    (void)registered;
+    std::lock_guard lock(Workers().mutex);
+    ++Workers().count;
+}
+
+void WorkerEnded() {
+    LiveWorkers& workers = Workers();
+    std::lock_guard lock(workers.mutex);
+    --workers.count;
+    workers.ended.notify_all();
+}
+
 void QuietLibrary() {
     static const bool quiet = [] {
         rig_set_debug(RIG_DEBUG_NONE);
@@ -49,8 +85,8 @@ void QuietLibrary() {
 
 } // namespace
 
-std::unique_ptr<HamlibRig> HamlibRig::Create(const RigOptions& options,
-                                             std::function<void()> arrived) {
+std::shared_ptr<HamlibRig> HamlibRig::Start(const RigOptions& options,
+                                            std::function<void()> posted) {
     QuietLibrary();
     RIG* rig = rig_init(options.model);
     if (rig == nullptr) {
@@ -71,22 +107,29 @@ std::unique_ptr<HamlibRig> HamlibRig::Create(const RigOptions& options,
     }
     // What the radio reads back must come from the radio.
     rig_set_cache_timeout_ms(rig, HAMLIB_CACHE_ALL, 0);
-    return std::unique_ptr<HamlibRig>(new HamlibRig(rig, std::move(arrived)));
+    std::shared_ptr<HamlibRig> started(new HamlibRig(rig, std::move(posted)));
+    WorkerBegins();
+    std::thread([held = started]() mutable {
+        held->Run();
+        held.reset();
+        WorkerEnded();
+    }).detach();
+    return started;
 }
 
-HamlibRig::HamlibRig(RIG* rig, std::function<void()> arrived)
-    : m_rig(rig), m_post(std::move(arrived)) {
-    m_thread = std::thread([this] { Run(); });
-}
+HamlibRig::HamlibRig(RIG* rig, std::function<void()> posted)
+    : m_rig(rig), m_posted(std::move(posted)) {}
 
 HamlibRig::~HamlibRig() {
+    rig_cleanup(m_rig);
+}
+
+void HamlibRig::Close() {
     {
         std::lock_guard lock(m_mutex);
         m_closing = true;
     }
     m_wake.notify_one();
-    m_thread.join();
-    rig_cleanup(m_rig);
 }
 
 std::uint64_t HamlibRig::Tune(const RigChannel& channel) {
@@ -226,11 +269,11 @@ int HamlibRig::Read(RigReading& reading, bool tuned) {
 }
 
 void HamlibRig::Publish(const RigReading& reading) {
-    {
-        std::lock_guard lock(m_mutex);
-        m_latest = reading;
+    std::lock_guard lock(m_mutex);
+    m_latest = reading;
+    if (!m_closing) {
+        m_posted();
     }
-    m_post.Post();
 }
 
 } // namespace hb::engine

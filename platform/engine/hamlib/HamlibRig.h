@@ -3,10 +3,10 @@
 // and is the only caller of the library for it: it tunes to the newest channel it was handed,
 // sets the levels it was asked to, and reads the strength (and the squelch, where the radio
 // reports it) over and over. Callers never wait on the radio: what it read last and whether the
-// link holds are kept under a lock, and each reading is posted to the GUI thread, where `arrived`
-// runs. The first failure that means the radio cannot be reached ends the worker.
-
-#include "platform/engine/device/WorkerPost.h"
+// link holds are kept under a lock, and after each reading the worker calls `posted` (which wakes
+// the GUI thread) until it is closed. The first failure that means the radio cannot be reached
+// ends the worker. Closing does not wait either: the worker finishes the call it is in, closes
+// the radio and frees what it holds on its own.
 
 #include <hamlib/rig.h>
 
@@ -14,10 +14,10 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 
 namespace hb::engine {
 
@@ -55,8 +55,8 @@ struct RigOptions {
 class HamlibRig {
 public:
     // None when the library does not know the model or a setting of `config`.
-    static std::unique_ptr<HamlibRig> Create(const RigOptions& options,
-                                             std::function<void()> arrived);
+    static std::shared_ptr<HamlibRig> Start(const RigOptions& options,
+                                            std::function<void()> posted);
     ~HamlibRig();
     HamlibRig(const HamlibRig&) = delete;
     HamlibRig& operator=(const HamlibRig&) = delete;
@@ -65,16 +65,18 @@ public:
     std::uint64_t Tune(const RigChannel& channel);
     void SetLevel(setting_t level, float value);
     RigReading Latest() const;
+    // No reading is posted after this returns.
+    void Close();
 
 private:
-    HamlibRig(RIG* rig, std::function<void()> arrived);
+    HamlibRig(RIG* rig, std::function<void()> posted);
     void Run();
     bool Apply(const RigChannel& channel, int& code);
     int Read(RigReading& reading, bool tuned);
     void Publish(const RigReading& reading);
 
     RIG* m_rig;
-    WorkerPost m_post;
+    std::function<void()> m_posted;
 
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
@@ -87,7 +89,6 @@ private:
     // The worker's own.
     std::optional<RigChannel> m_applied;
     bool m_readsSquelch = true;
-    std::thread m_thread;
 };
 
 } // namespace hb::engine
