@@ -144,6 +144,7 @@ private:
     void Fault();
     void LoseLink(std::int64_t lengthMs, bool askRestart);
     void RestoreLink();
+    void LoseRadio();
 
     // The pair (EnginePair.cpp).
     bool Monitoring() const { return m_secondary != 0; }

@@ -1,6 +1,7 @@
 // Radios driven through Hamlib, with no stand-in: its dummy radio inside the process, and the same
 // radio behind a rigctld on the loopback address.
 #include "DeviceLinkTest.h"
+#include "platform/engine/hamlib/HamlibTables.h"
 #include "platform/win/core/Clock.h"
 #include "platform/win/core/ExternalWait.h"
 #include "platform/win/core/MessageLoop.h"
@@ -87,6 +88,13 @@ public:
         rig_get_freq(m_client, RIG_VFO_CURR, &tuned.first);
         rig_get_mode(m_client, RIG_VFO_CURR, &tuned.second, &width);
         return tuned;
+    }
+
+    float Level(setting_t level) {
+        value_t value{};
+        Tuned();
+        rig_get_level(m_client, RIG_VFO_CURR, level, &value);
+        return value.f;
     }
 
     static int FreePort() {
@@ -203,6 +211,14 @@ protected:
     }
 };
 
+TEST(HamlibSignalTest, TheStrengthBecomesTheStatusByteTwoStepsADbAboveS0) {
+    // dB relative to S9: below S0, S0, S1, S9, S9 + 60 dB, and past the top of the byte.
+    for (const auto& [db, level] : {std::pair{-80, 0}, std::pair{-54, 0}, std::pair{-48, 12},
+                                    std::pair{0, 108}, std::pair{60, 228}, std::pair{80, 255}}) {
+        EXPECT_EQ(SignalByteOf(db), level) << db;
+    }
+}
+
 TEST_F(HamlibDeviceTest, TheDummyRadioFollowsTheScanAndOpensWhereTheSquelchSays) {
     InProcess();
     ScanProgram(
@@ -240,9 +256,21 @@ TEST_F(HamlibDeviceTest, ANetworkedRadioScansLosesItsServerAndComesBack) {
     ScanProgram(
         [&server](std::uint16_t) { return static_cast<std::uint32_t>(server.Tuned().first); });
 
+    // The server goes away while an engine scans: the engine says the radio does not answer.
+    const std::uint16_t engine = Create(m_window.hwnd(), "Scanner");
+    RunUntil([engine] { return State(engine) == kEngineScanning; });
+    const std::size_t checks = m_window.Count(WM_ENGINE_CHECK);
+    server.Stop();
+    RunUntil([engine] { return State(engine) == kEngineLinkLost; });
+    PumpUntilIdle();
+    EXPECT_EQ(m_window.Count(WM_ENGINE_CHECK), checks + 1);
+    DeviceStatus status;
+    EXPECT_EQ(scan_device_status(DeviceOf(engine), status.data()), rec::kStatusLinkLost);
+    EXPECT_EQ(scan_destroy_engine(engine), 0);
+
+    server.Start();
     std::uint16_t device = TypeFrequency();
     EXPECT_EQ(server.Tuned(), std::pair(freq_t{kTyped}, rmode_t{RIG_MODE_WFM}));
-    DeviceStatus status;
     EXPECT_EQ(scan_device_status(device, status.data()), 0);
 
     // The server goes away: the next tuning finds the link lost, and so does every request.
@@ -261,6 +289,35 @@ TEST_F(HamlibDeviceTest, ANetworkedRadioScansLosesItsServerAndComesBack) {
     device = TypeFrequency();
     EXPECT_EQ(scan_device_status(device, status.data()), 0);
     EXPECT_EQ(server.Tuned().first, freq_t{kTyped});
+    EXPECT_EQ(scan_close_device(device), 0);
+}
+
+TEST_F(HamlibDeviceTest, ModesVolumeAndSquelchReachTheRadioBehindRigctld) {
+    if (!Rigctld::Installed()) {
+        GTEST_SKIP() << "rigctld is not installed (Debian package libhamlib-utils)";
+    }
+    Rigctld server;
+    Networked(server);
+    const std::uint16_t device = Open("Scanner");
+    const std::uint32_t volume = 51;
+    const std::uint32_t squelch = 204;
+    EXPECT_EQ(scan_device_set_volume(device, &volume), 0);
+    EXPECT_EQ(scan_device_set_squelch(device, &squelch), 0);
+    // FM, AM, FM-W, USB, LSB, CW, AM-SYN, FM-N.
+    for (const auto& [code, mode] :
+         {std::pair{0, RIG_MODE_FM}, std::pair{1, RIG_MODE_AM}, std::pair{2, RIG_MODE_WFM},
+          std::pair{3, RIG_MODE_USB}, std::pair{4, RIG_MODE_LSB}, std::pair{5, RIG_MODE_CW},
+          std::pair{13, RIG_MODE_SAM}, std::pair{11, RIG_MODE_FM}}) {
+        parm record;
+        record.set(parm::kFrequency, kQuiet2);
+        record.set(parm::kMode, static_cast<std::uint8_t>(code));
+        EXPECT_EQ(scan_device_vfo_fast_write(device, &record), 0);
+        RunUntil([] { return !hb::win::ExternalWaitHeld(); });
+        EXPECT_EQ(server.Tuned(), std::pair(freq_t{kQuiet2}, rmode_t{mode})) << code;
+    }
+    EXPECT_NEAR(server.Level(RIG_LEVEL_AF), 0.2, 0.01);
+    EXPECT_NEAR(server.Level(RIG_LEVEL_SQL), 0.8, 0.01);
+    EXPECT_EQ(scan_device_get_volume(device), volume);
     EXPECT_EQ(scan_close_device(device), 0);
 }
 
