@@ -273,11 +273,13 @@ TEST_F(HamlibDeviceTest, ANetworkedRadioScansLosesItsServerAndComesBack) {
     EXPECT_EQ(server.Tuned(), std::pair(freq_t{kTyped}, rmode_t{RIG_MODE_WFM}));
     EXPECT_EQ(scan_device_status(device, status.data()), 0);
 
-    // The server goes away: the next tuning finds the link lost, and so does every request.
+    // The server goes away: the next tuning finds the link lost, unless the meter's reading in
+    // the meantime did; every request after that answers so.
     server.Stop();
     parm record;
     record.set(parm::kFrequency, kQuiet1);
-    EXPECT_EQ(scan_device_vfo_fast_write(device, &record), 0);
+    const std::uint16_t written = scan_device_vfo_fast_write(device, &record);
+    EXPECT_TRUE(written == 0 || written == rec::kStatusLinkLost) << std::hex << written;
     RunUntil([] { return !hb::win::ExternalWaitHeld(); });
     EXPECT_EQ(scan_device_status(device, status.data()), rec::kStatusLinkLost);
     EXPECT_EQ(status.get(DeviceStatus::kSignalLevel), 0);
