@@ -5,6 +5,7 @@
 #include "app/rig/RadioSelectDlg.h"
 #include "app/rig/RigList.h"
 #include "platform/afx/CWnd.h"
+#include "platform/engine/hamlib/NetworkPort.h"
 #include "platform/records/MixerLines.h"
 #include "platform/tessary/app/ScanApp.h"
 #include "platform/tessary/model/Decoder.h"
@@ -27,6 +28,8 @@ constexpr std::uint8_t kStandardView = 1;
 constexpr std::uint8_t kViewTypeUnset = 255;
 // The tone reader settings are read up to this many characters.
 constexpr DWORD kReaderTextChars = 20;
+// Permanent, but not kept across a reload of the radio list.
+constexpr std::uint32_t kRemoteRadio = 2;
 
 CString ReadReaderText(LPCSTR section, LPCSTR key, const CString& settings) {
     char value[kReaderTextChars + 1] = {};
@@ -57,6 +60,13 @@ CRig::CRig(const char* name, unsigned, Radio* radio)
         GetPrivateProfileInt(name, "AudioMonitor", kMixerLineDefaultMonitor, settings);
     m_audio_dsp_role = GetPrivateProfileInt(name, "AudioDSPRole", kDefaultDspRole, settings);
     m_setup_wizard = static_cast<std::uint32_t>(app.GetProfileIntA(name, "SetupWizard", 1));
+    // A radio reached through a rigctld on another machine is a remotely connected one; it still
+    // goes with a reload of the radio list.
+    char port[MAX_PATH] = {};
+    GetPrivateProfileString(name, "Port", "", port, sizeof port, settings);
+    if (hb::engine::IsNetworkPort(port)) {
+        m_permanent = kRemoteRadio;
+    }
     // Older versions kept two special inputs that no longer exist.
     if (m_audio_input == -2 || m_audio_input == -3) {
         m_audio_input = kMixerLineNone;

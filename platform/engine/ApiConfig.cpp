@@ -1,15 +1,18 @@
 // The configuration check, and taking up a configured settings file.
 //
-// A radio counts when its section names a known model and a port: "SIM", or a serial device
-// path. A serial port is accepted although no driver for it exists yet (opening it answers "not
-// supported"): the configuration is complete, and refusing it would keep a user with a real radio
-// in the configuration prompt at every start.
+// A radio counts when its section names a known model and a port: "SIM", a serial device
+// path, or host:port of a rigctld with the Hamlib model of the radio. A serial port is accepted
+// although no driver for it exists yet (opening it answers "not supported"): the configuration is
+// complete, and refusing it would keep a user with a real radio in the configuration prompt at
+// every start.
 
 #include "platform/engine/EngineApi.h"
 #include "platform/engine/EngineCodes.h"
 #include "platform/engine/RadioList.h"
 #include "platform/engine/RadioSettingsCheck.h"
 #include "platform/engine/SimState.h"
+#include "platform/engine/hamlib/NetworkPort.h"
+#include "platform/engine/hamlib/RigSettings.h"
 #include "platform/records/StatusCodes.h"
 
 #include <string>
@@ -20,8 +23,10 @@ namespace {
 
 bool HasUsableRadio(const std::string& path) {
     for (const ConfiguredRadio& radio : ConfiguredRadios(path)) {
+        const bool hamlib = IsNetworkPort(radio.section.port) &&
+                            ReadRigSettings(path, radio.section.name).model != 0;
         if (IsKnownRadioType(radio.section.type) &&
-            (IsSimulatedPort(radio.section.port) || IsSerialPort(radio.section.port))) {
+            (IsSimulatedPort(radio.section.port) || IsSerialPort(radio.section.port) || hamlib)) {
             return true;
         }
     }

@@ -67,6 +67,9 @@ public:
 
     // Makes `record` the channel the device listens to.
     virtual void Tune(const Parm& record) = 0;
+    // Whether the signal of the channel tuned last has been read; a device that reads its radio
+    // later says so, and the engine waits for it before it listens.
+    virtual bool Heard() const { return true; }
     // The signal on the tuned channel at `nowMs` on the clock; 0 while the squelch is closed.
     virtual std::uint8_t Signal(std::int64_t nowMs) const = 0;
     // How many channels a second the engine tunes while it scans (at least 1).

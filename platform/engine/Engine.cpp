@@ -203,13 +203,20 @@ void Engine::Step() {
         Notify(WM_ENGINE_STATUS);
         return;
     }
+    const bool working = m_phase == Phase::Starting || m_phase == Phase::Scanning ||
+                         m_phase == Phase::Signal || m_phase == Phase::Hang ||
+                         m_phase == Phase::Manual;
+    if (working && m_setup.receiver->LinkStatus() != 0) {
+        LoseRadio();
+        return;
+    }
     switch (m_phase) {
     case Phase::Starting:
         SetPhase(Phase::Scanning);
         StartRun();
         break;
     case Phase::Scanning:
-        ScanNext();
+        m_listenDue ? ListenTuned() : ScanNext();
         break;
     case Phase::Signal:
     case Phase::Hang:

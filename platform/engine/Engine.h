@@ -124,6 +124,7 @@ private:
     void Continue();
     void StartRun();
     void ScanNext();
+    void ListenTuned();
     // The level the receiver hears now; 0 as well for a call whose ID is locked out.
     std::uint8_t Listen() const;
     void Sample();
@@ -143,6 +144,7 @@ private:
     void Fault();
     void LoseLink(std::int64_t lengthMs, bool askRestart);
     void RestoreLink();
+    void LoseRadio();
 
     // The pair (EnginePair.cpp).
     bool Monitoring() const { return m_secondary != 0; }
@@ -177,6 +179,8 @@ private:
     Parm m_current;
     Hit m_hit;
     ScanPace m_pace;
+    // When the next channel is due, while the engine waits for the reading of the one it tuned.
+    std::optional<std::int64_t> m_listenDue;
     std::uint16_t m_counter = 0;
     std::uint8_t m_idHold = 0;
     bool m_muted = false;

@@ -72,6 +72,16 @@ void Engine::LoseLink(std::int64_t lengthMs, bool askRestart) {
         lengthMs, [this] { RestoreLink(); }, "engine link back"));
 }
 
+// The radio itself no longer answers: the engine stays without it until the program restarts the
+// radio.
+void Engine::LoseRadio() {
+    EndHit();
+    hb::win::Cancel(m_task);
+    m_task = 0;
+    SetPhase(Phase::LinkLost);
+    Notify(WM_ENGINE_CHECK);
+}
+
 void Engine::RestoreLink() {
     m_lossTasks.clear();
     ScheduleFault();

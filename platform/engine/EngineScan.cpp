@@ -8,6 +8,7 @@
 #include "platform/win/core/Clock.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace hb::engine {
 
@@ -25,6 +26,7 @@ std::uint32_t TunedFrequency(const Device& device, std::int64_t nowMs) {
 } // namespace
 
 void Engine::StartRun() {
+    m_listenDue.reset();
     m_pace.BeginRun(hb::win::NowMs());
     ScanNext();
 }
@@ -60,7 +62,17 @@ void Engine::ScanNext() {
     m_slot = next;
     m_current = m_list.ParmAt(*next);
     m_setup.receiver->Tune(m_current);
-    const std::int64_t due = m_pace.Tuned(now, rate);
+    m_listenDue = m_pace.Tuned(now, rate);
+    ListenTuned();
+}
+
+// A device that reads its radio later is asked again each step until the channel's reading is in.
+void Engine::ListenTuned() {
+    if (!m_setup.receiver->Heard()) {
+        Schedule(kStepMs);
+        return;
+    }
+    const std::int64_t due = *std::exchange(m_listenDue, std::nullopt);
     if (const std::uint8_t level = Listen()) {
         if (m_primary == 0) {
             BeginHit(level);

@@ -5,11 +5,16 @@
 #include "platform/engine/SimState.h"
 #include "platform/engine/SimTrunkScanner.h"
 #include "platform/engine/device/LinkSettings.h"
+#include "platform/engine/hamlib/HamlibDevice.h"
+#include "platform/engine/hamlib/NetworkPort.h"
+#include "platform/engine/hamlib/RigSettings.h"
 #include "platform/engine/serial/SerialDevice.h"
 #include "platform/engine/serial/SerialLink.h"
 #include "platform/engine/sim/SimLink.h"
 #include "platform/engine/sim/SimRadios.h"
 #include "platform/records/StatusCodes.h"
+
+#include <sys/stat.h>
 
 namespace hb::engine {
 
@@ -17,6 +22,30 @@ namespace {
 
 // The capability bits of the trunk-tracking radios of the model table.
 constexpr std::uint32_t kTrunkCaps = 0x80 | 0x100;
+
+// A radio whose section names a Hamlib model, on a serial device or at host:port of a rigctld.
+OpenedDevice OpenHamlibDevice(const std::string& section, const RadioSection& radio,
+                              const RigSettings& rig, const LinkSettings& settings) {
+    if (!IsNetworkPort(radio.port)) {
+        if (!IsSerialPort(radio.port)) {
+            return {nullptr, hb::records::kStatusNotSupported};
+        }
+        if (struct stat st{}; stat(radio.port.c_str(), &st) != 0) {
+            return {nullptr, hb::records::kStatusNoSuchPort};
+        }
+    }
+    RigOptions options;
+    options.model = static_cast<rig_model_t>(rig.model);
+    options.port = radio.port;
+    options.baud = settings.baud;
+    options.timeoutMs = settings.replyTimeoutMs;
+    options.config = rig.config;
+    auto device = HamlibDevice::Open(section, options, radio.rate);
+    if (!device) {
+        return {nullptr, hb::records::kStatusNotSupported};
+    }
+    return {std::move(device), 0};
+}
 
 } // namespace
 
@@ -48,6 +77,12 @@ OpenedDevice OpenDevice(const std::string& section, DeviceRole role) {
         return {std::make_unique<SimReceiver>(section, std::move(activity), radio.rate, type,
                                               std::move(link), settings.replyTimeoutMs),
                 0};
+    }
+    if (const RigSettings rig = ReadRigSettings(SettingsFile(), section); rig.model != 0) {
+        if (role == DeviceRole::ToneReader) {
+            return {nullptr, hb::records::kStatusNotSupported};
+        }
+        return OpenHamlibDevice(section, radio, rig, settings);
     }
     if (role != DeviceRole::Radio || !IsSerialPort(radio.port)) {
         return {nullptr, hb::records::kStatusNotSupported};

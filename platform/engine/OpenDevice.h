@@ -18,8 +18,10 @@ struct OpenedDevice {
 enum class DeviceRole { Radio, ScanningRadio, ToneReader };
 
 // A section whose type is not a known model of the role, or whose port is neither "SIM" nor a
-// serial port, gives "not supported"; so does a serial port for an engine or a tone reader, since
-// scanning over a serial port is not built. A serial port that cannot be opened gives the reason.
+// serial port, gives "not supported"; so does a serial port for an engine or a tone reader, unless
+// the section names a Hamlib model ("RigModel"): then the radio, on a serial port or at host:port
+// of a rigctld, scans and tunes through Hamlib. A serial port that cannot be opened gives the
+// reason; a Hamlib radio that cannot be reached reports a lost link once its worker knows.
 OpenedDevice OpenDevice(const std::string& section, DeviceRole role);
 
 } // namespace hb::engine

@@ -3,6 +3,7 @@
 #include "platform/engine/RadioList.h"
 #include "platform/engine/SimState.h"
 #include "platform/engine/device/LinkSettings.h"
+#include "platform/engine/hamlib/RigSettings.h"
 #include "platform/win/core/MessageBox.h"
 #include "platform/win/store/PrivateProfile.h"
 #include "platform/win/sys/Files.h"
@@ -64,8 +65,14 @@ void CheckRadio(const std::string& path, const std::string& name, std::vector<st
                                     : std::to_string(kDefaultScanRate) + " is used instead"));
         }
     }
+    const auto model = RawValue(path, name, "RigModel");
+    if (model && ReadRigSettings(path, name).model == 0) {
+        out.push_back(Line(name, "RigModel", *model, "is not a Hamlib model number",
+                           "the radio is not driven through Hamlib"));
+    }
     const std::string port = ReadSetting(path, name.c_str(), "Port", MAX_PATH);
-    // A device not plugged in yet may come; a folder or a plain file never answers.
+    // A device not plugged in yet may come; a folder or a plain file never answers. A host:port
+    // is a rigctld, no path at all.
     if (struct stat st{};
         IsSerialPort(port) && stat(port.c_str(), &st) == 0 && !S_ISCHR(st.st_mode)) {
         out.push_back(Line(name, "Port", port, "is not a serial device",

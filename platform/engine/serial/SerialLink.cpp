@@ -2,9 +2,6 @@
 
 #include "platform/engine/device/LineCutter.h"
 #include "platform/win/core/Clock.h"
-#include "platform/win/core/Messages.h"
-#include "platform/win/core/Window.h"
-#include "platform/win/core/WindowClass.h"
 
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -17,35 +14,13 @@ namespace hb::engine {
 
 namespace {
 
-constexpr const char* kWindowClass = "HbEngineSerialLink";
-constexpr UINT kArrived = WM_APP + 0x31;
 constexpr int kWriteWaitMs = 100;
-
-LRESULT LinkWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == kArrived) {
-        if (auto* link = reinterpret_cast<SerialLink*>(GetWindowLongPtr(hwnd, GWLP_USERDATA))) {
-            link->Deliver();
-        }
-        return 0;
-    }
-    return DefWindowProc(hwnd, message, wParam, lParam);
-}
-
-HWND MakeWindow(SerialLink* link) {
-    WNDCLASS wc;
-    wc.lpfnWndProc = LinkWindowProc;
-    wc.lpszClassName = kWindowClass;
-    hb::win::RegisterBuiltinClass(wc);
-    const HWND hwnd = CreateWindowEx(0, kWindowClass, "", 0, 0, 0, 0, 0, HWND{}, 0, nullptr);
-    SetWindowLongPtr(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(link));
-    return hwnd;
-}
 
 } // namespace
 
 SerialLink::SerialLink(std::unique_ptr<SerialPort> port)
     : m_port(std::move(port)), m_wake(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
-      m_window(MakeWindow(this)) {
+      m_post([this] { Deliver(); }) {
     m_thread = std::thread([this] { Run(); });
 }
 
@@ -53,8 +28,6 @@ SerialLink::~SerialLink() {
     const std::uint64_t one = 1;
     [[maybe_unused]] const ssize_t woken = ::write(m_wake, &one, sizeof one);
     m_thread.join();
-    SetWindowLongPtr(m_window, GWLP_USERDATA, 0);
-    DestroyWindow(m_window);
     ::close(m_wake);
 }
 
@@ -92,7 +65,7 @@ void SerialLink::Push(std::optional<std::string> line) {
         std::lock_guard lock(m_mutex);
         m_arrived.push_back(std::move(line));
     }
-    PostMessage(m_window, kArrived, 0, 0);
+    m_post.Post();
 }
 
 void SerialLink::Deliver() {

@@ -6,8 +6,8 @@
 // before the port closes.
 
 #include "platform/engine/device/Link.h"
+#include "platform/engine/device/WorkerPost.h"
 #include "platform/engine/serial/SerialPort.h"
-#include "platform/win/WinTypes.h"
 
 #include <deque>
 #include <mutex>
@@ -34,7 +34,7 @@ private:
 
     std::unique_ptr<SerialPort> m_port;
     int m_wake = -1;
-    HWND m_window;
+    WorkerPost m_post;
     std::mutex m_mutex;
     std::deque<std::optional<std::string>> m_arrived;
     std::thread m_thread;

@@ -22,6 +22,20 @@ protected:
     }
 };
 
+TEST_F(RigConfigTest, ARadioAtHostAndPortIsTheRemotelyConnectedOne) {
+    Settings("[Remote]\nPort=radio.example.net:4532\nRigModel=2\n"
+             "[Loopback]\nPort=127.0.0.1:4532\n[Serial]\nPort=/dev/ttyUSB0\nRigModel=1\n"
+             "[Sim]\nPort=SIM\n[NoNumber]\nPort=radio.example.net:\n");
+    for (const auto& [name, remote] :
+         {std::pair{"Remote", true}, std::pair{"Loopback", true}, std::pair{"Serial", false},
+          std::pair{"Sim", false}, std::pair{"NoNumber", false}}) {
+        EXPECT_EQ(AddRig(name, kScanner)->IsPermanent(), remote) << name;
+    }
+    // Unlike a rig kept across a reload, it goes with the radio list.
+    CRig::DeleteTransient();
+    EXPECT_EQ(CRigList::Get().GetCount(), 0u);
+}
+
 TEST_F(RigConfigTest, AudioLinesViewTypeAndTrunkFlagFollowTheSettings) {
     Settings("[Alpha]\nAudioInput=-2\nAudioOutput=5\nAudioMonitor=7\nAudioDSPRole=3\n"
              "[Bravo]\nAudioInput=-5\n[Charlie]\nAudioInput=-3\n");

@@ -66,6 +66,27 @@ TEST_F(ConfigTest, ValuesThatCannotBeUsedAreSaidOnceWithTheirKeyAndWhatIsUsedIns
     EXPECT_EQ(hb::win::BoxLog().size(), 1u);
 }
 
+TEST_F(ConfigTest, ARadioAtHostAndPortOfARigctldIsAUsableConfiguration) {
+    hb::win::ini::Seed(kPath, "[Radios]\nRadio#1=Remote\n"
+                              "[Remote]\nType=258\nPort=192.0.2.7:4532\nRigModel=2\n");
+    EXPECT_EQ(scan_config_check(kPath), 0);
+    EXPECT_TRUE(hb::win::BoxLog().empty());
+    // Without a Hamlib model nothing could drive it.
+    WritePrivateProfileString("Remote", "RigModel", nullptr, kPath);
+    EXPECT_EQ(scan_config_check(kPath), rec::kStatusNotSupported);
+    EXPECT_TRUE(hb::win::BoxLog().empty());
+
+    WritePrivateProfileString("Remote", "RigModel", "dummy", kPath);
+    hb::win::ExpectBox({"", IDOK, "Radio Settings"});
+    EXPECT_EQ(scan_config_check(kPath), rec::kStatusNotSupported);
+    ASSERT_EQ(hb::win::BoxLog().size(), 1u);
+    EXPECT_EQ(hb::win::BoxLog()[0].text,
+              std::string("The settings file ") + kPath +
+                  " holds values that cannot be used:\n"
+                  "RigModel=dummy in section [Remote] is not a Hamlib model number; the radio is "
+                  "not driven through Hamlib.");
+}
+
 TEST_F(ConfigTest, TheEngineDrivesEveryModelOfTheModelTables) {
     for (const rec::RadioModel& model : rec::RadioModels()) {
         hb::win::ini::Seed(kSettings,

@@ -1,0 +1,62 @@
+#pragma once
+// A radio driven through Hamlib, on a serial port or through a rigctld on another machine. It
+// tunes, listens and takes the volume and squelch for the engine and the radio window; its
+// worker talks to the radio, so nothing here waits on it. The squelch is open when the strength
+// passes the panel's squelch setting and the radio, where it reports its squelch, says it is
+// open. Memory transfers and raw
+// commands keep their own families and answer "not supported" here; once the link is lost every
+// request answers "link lost".
+
+#include "platform/engine/Device.h"
+#include "platform/engine/device/WorkerPost.h"
+#include "platform/engine/hamlib/HamlibRig.h"
+#include "platform/win/core/ExternalWait.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace hb::engine {
+
+class HamlibDevice : public Device {
+public:
+    // `rate` is the channels a second until the radio's own round trips are measured.
+    // None when the library does not know the model.
+    static std::unique_ptr<HamlibDevice> Open(std::string name, const RigOptions& options,
+                                              unsigned rate);
+    ~HamlibDevice() override;
+    HamlibDevice(const HamlibDevice&) = delete;
+    HamlibDevice& operator=(const HamlibDevice&) = delete;
+
+    void Tune(const Parm& record) override;
+    bool Heard() const override;
+    std::uint8_t Signal(std::int64_t nowMs) const override;
+    unsigned ChannelsPerSecond() const override;
+    Reply Handle(const Request& request) override;
+    void TrunkCommand(const EngineCommandRecord&) override {}
+    void FillStatus(DeviceStatus& status, std::int64_t nowMs) const override;
+    std::uint16_t LinkStatus() const override;
+
+private:
+    HamlibDevice(std::string name, std::string port, unsigned rate);
+    void Arrived();
+    std::uint8_t Level(const RigReading& reading) const;
+
+    std::string m_name;
+    std::string m_port;
+    unsigned m_rate;
+    WorkerPost m_post;
+    std::shared_ptr<HamlibRig> m_rig;
+    Parm m_tuned;
+    std::uint64_t m_tuning = 0;
+    std::uint8_t m_volume = 0;
+    std::uint8_t m_squelch = 0;
+    std::uint32_t m_tunings = 0;
+    // What the window heard last, so that it hears only of changes.
+    std::uint8_t m_told = 0;
+    bool m_toldLost = false;
+    // Held from a tuning until its reading is in, so a test clock waits for the radio.
+    std::optional<hb::win::ExternalWait> m_wait;
+};
+
+} // namespace hb::engine
