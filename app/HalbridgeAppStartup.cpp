@@ -295,7 +295,9 @@ BOOL CHalbridgeApp::InitInstance() {
     if (!NextStep(__LINE__)) {
         return FALSE;
     }
-    if (GetProfileIntA("Wizard", "ShowAtStartup", 1) != 0) {
+    // A file asked for at start is what the user came for; the wizard waits for the next start.
+    if (GetProfileIntA("Wizard", "ShowAtStartup", 1) != 0 &&
+        commandLine.m_nShellCommand != CCommandLineInfo::FileOpen) {
         frame->PostMessage(WM_COMMAND, kWizardCommand, 0);
     }
     if (!NextStep(__LINE__)) {

@@ -271,9 +271,9 @@ int CScanListGroupView::ChooseGroup(BOOL open, LPCSTR title) {
 }
 
 CString CScanListGroupView::FileNameLine(const CString& fileName) const {
+    // The name as it is on disk: file names differ by case here.
     CString file = fileName;
     App().RemoveDocPath(file);
-    file.MakeUpper();
     CString line;
     line.Format("File name: %s [%s]", file.GetString(), m_radio ? m_radio->name() : "");
     return line;

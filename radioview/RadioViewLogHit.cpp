@@ -10,6 +10,7 @@
 #include "platform/tessary/model/Radio.h"
 #include "platform/tessary/model/Range.h"
 #include "platform/tessary/model/ScanHelpers.h"
+#include "programming/ScanListView.h"
 #include "radioview/HistView.h"
 #include "radioview/RadioView.h"
 
@@ -190,5 +191,10 @@ void CRadioView::LogHit(HistoryRecord* rec, Object* channel, Object* user) {
     }
     if (entry) {
         statistics.addRecent(std::move(entry));
+    }
+    // The counts live in the group's file, which the scan list writes back only when changed.
+    chan->markChanged();
+    if (m_frame && m_frame->m_scanListView) {
+        m_frame->m_scanListView->RefreshObject(chan);
     }
 }

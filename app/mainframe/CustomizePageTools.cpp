@@ -1,6 +1,7 @@
 #include "app/mainframe/CustomizePageTools.h"
 
 #include "app/mainframe/UserTool.h"
+#include "platform/afx/CFileDialog.h"
 #include "platform/afx/Ddx.h"
 #include "platform/records/ToolkitMessages.h"
 #include "platform/toolkit/CXTPImageManager.h"
@@ -26,9 +27,10 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr LPCSTR kCommandFilter = "Executable (*.exe)|*.exe|Command (*.com)|*.com|Information "
-                                  "(*.pif)|*.pif|Batch (*.bat;*.cmd)|*.bat; *.cmd|All Files "
-                                  "(*.*)|*.*||";
+// Programs here carry no extension: the first type lists the files the user may run.
+CString CommandFilter() {
+    return CString("Programs|") + hb::afx::kProgramsPattern + "|All Files (*.*)|*.*||";
+}
 constexpr UINT kIconFlags = SHGFI_ICON | SHGFI_SMALLICON | SHGFI_SHELLICONSIZE;
 constexpr std::size_t kMaxPath = 4096;
 
@@ -73,7 +75,7 @@ BOOL CCustomizePageTools::OnInitDialog() {
     m_bShowingStrings = false;
     m_editCommand.SetDlgStyle(BES_XT_CHOOSEFILE);
     m_editCommand.SetDlgTitle("Browse");
-    m_editCommand.SetDlgFilter(kCommandFilter);
+    m_editCommand.SetDlgFilter(CommandFilter());
     m_listTools.SetListEditStyle(" &Menu contents:", 0);
     m_editArguments.SetDlgStyle(BES_XT_CHOOSEFILE);
     m_editDirectory.SetDlgStyle(BES_XT_CHOOSEDIR);

@@ -86,6 +86,8 @@ BOOL CRadioSelectDlg::OnInitDialog() {
     AddPairRow('A', RadioSelectRow::Kind::PairA);
     AddPairRow('B', RadioSelectRow::Kind::PairB);
     AddRow("Cancel", kIconCancel, {RadioSelectRow::Kind::Cancel, nullptr});
+    // The first radio is chosen unless the user picks another: OK or Enter at once takes it.
+    m_list.SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     m_list.SetSelectionMark(0);
     return TRUE;
 }

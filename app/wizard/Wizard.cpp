@@ -2,6 +2,7 @@
 
 #include "app/rig/Rig.h"
 #include "app/wizard/WizardPages.h"
+#include "app/wizard/WizardTexts.h"
 #include "platform/afx/CRuntimeClass.h"
 #include "platform/tessary/app/RosterDoc.h"
 #include "platform/tessary/app/ScanApp.h"
@@ -124,4 +125,22 @@ void CWizard::AbandonSweep() {
         sweepFile = nullptr;
     }
     m_newRange.reset();
+}
+
+bool CWizard::ChooseRadioWithScanList() {
+    if (!rig) {
+        const WizardStepText* scanListStart = FindWizardStepText(1, 0);
+        rig =
+            CRig::SelectRig(scanListStart ? scanListStart->rigTitle : "", CRig::kNoWizardOffer, 0);
+    }
+    if (!rig) {
+        EndDialog(IDCANCEL);
+        return false;
+    }
+    CString path;
+    if (rig->m_setup_wizard != 0 || rig->LoadScanList(CRig::kCommandScanListFiles, &path) != 0) {
+        return false;
+    }
+    scanListName = path;
+    return true;
 }

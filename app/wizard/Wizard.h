@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 
+class CDocument;
 class CRig;
 class CWizardPageBase;
 class File;
@@ -67,6 +68,9 @@ private:
 
     // Next.
     LRESULT NextOnGettingStarted(CWizardPageBase& page);
+    // For "already programmed": the radio chosen now; true when it is set up and its own scan
+    // list suits it, which then is the task's list. Without a radio the wizard ends cancelled.
+    bool ChooseRadioWithScanList();
     LRESULT NextOnScanListSetup(CWizardPageBase& page);
     bool CheckFileName(CWizardPageBase& page);
     // The limits entered go into the sweep file's record; nothing is written before Finish.
@@ -89,7 +93,9 @@ private:
     bool SaveNewGroup();
     void OpenGroupWindow();
     void SaveResumeState(int page, std::uint32_t resumeStep);
-    void OpenWithTemplate(UINT templateId, const CString& path);
+    CDocument* OpenWithTemplate(UINT templateId, const CString& path);
+    // The radio window on the scan list, scanning, as the last page says.
+    void OpenRadioWindowScanning(const CString& path);
 
     std::array<std::unique_ptr<CWizardPageBase>, kPageCount> m_pages;
     // The range the sweep file is to store, when the file held none.

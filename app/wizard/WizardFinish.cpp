@@ -4,6 +4,7 @@
 #include "app/wizard/WizardPages.h"
 #include "platform/afx/CDocTemplate.h"
 #include "platform/afx/CWinApp.h"
+#include "platform/records/EngineCommands.h"
 #include "platform/records/ObjectKind.h"
 #include "platform/tessary/app/GroupDoc.h"
 #include "platform/tessary/app/RosterDoc.h"
@@ -42,8 +43,7 @@ BOOL CWizard::FinishScanListSetup() {
         if (!rig || scanListName.IsEmpty()) {
             return TRUE;
         }
-        rig->m_opener = CRig::kCommandScanListFiles;
-        OpenWithTemplate(IDR_RADIO, scanListName);
+        OpenRadioWindowScanning(scanListName);
         return TRUE;
     case 1201:
         if (rig && !fileName.IsEmpty() && SaveNewGroup()) {
@@ -78,8 +78,7 @@ BOOL CWizard::FinishGettingStarted() {
         CString path = rig->m_name + ".sws";
         App().MakeDocPath(path);
         if (list.OnSaveDocument(path)) {
-            rig->m_opener = CRig::kCommandScanListFiles;
-            OpenWithTemplate(IDR_RADIO, path);
+            OpenRadioWindowScanning(path);
         }
         return TRUE;
     }
@@ -146,17 +145,32 @@ void CWizard::SaveResumeState(int page, std::uint32_t resumeStep) {
     }
 }
 
-void CWizard::OpenWithTemplate(UINT templateId, const CString& path) {
+CDocument* CWizard::OpenWithTemplate(UINT templateId, const CString& path) {
     if (path.IsEmpty()) {
-        return;
+        return nullptr;
     }
     CString full = path;
     App().MakeDocPath(full);
     for (POSITION pos = App().GetFirstDocTemplatePosition(); pos;) {
         CDocTemplate* docTemplate = App().GetNextDocTemplate(pos);
         if (docTemplate->m_nIDResource == templateId) {
-            docTemplate->OpenDocumentFile(full, TRUE);
-            return;
+            return docTemplate->OpenDocumentFile(full, TRUE);
         }
+    }
+    return nullptr;
+}
+
+void CWizard::OpenRadioWindowScanning(const CString& path) {
+    rig->m_opener = CRig::kCommandScanListFiles;
+    // A list with nothing to scan opens no engine; the window has said so already.
+    if (!OpenWithTemplate(IDR_RADIO, path) || !rig->IsEngineOpen()) {
+        return;
+    }
+    // The window's own start may leave the radio paused (the standard view does); the start pair
+    // queued behind that pause sets it scanning.
+    for (const std::uint8_t code :
+         {hb::records::kEngineCmdStartFirst, hb::records::kEngineCmdStart}) {
+        const auto record = EngineCommandRecord::Make(code);
+        rig->EngineCommand(&record);
     }
 }

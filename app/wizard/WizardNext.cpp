@@ -29,6 +29,8 @@ namespace {
 constexpr UINT kGroupKind = static_cast<UINT>(hb::records::ObjectKind::Group);
 constexpr UINT kTrunkSystemKind = 0x330CDB5;
 constexpr std::uint32_t kMismatchStep = 100;
+// Track 1's "Ready to Start Scanning" after an existing group became the scan list.
+constexpr std::uint32_t kReadyToScan = 1001;
 // The view types of track 1's choices 1 to 3.
 constexpr std::uint8_t kViewTypes[] = {1, 2, 0};
 
@@ -140,6 +142,10 @@ LRESULT CWizard::NextOnGettingStarted(CWizardPageBase& page) {
         track = kTasks[choice].track;
         step = kTasks[choice].step;
         static_cast<CWizardPage1*>(Page(1))->choice = -1;
+        if (track == 1 && ChooseRadioWithScanList()) {
+            step = kReadyToScan;
+            return Show(9);
+        }
         return Show(kTasks[choice].page);
     }
     case 2: {

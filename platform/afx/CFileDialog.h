@@ -51,6 +51,10 @@ private:
 
 namespace hb::afx {
 
+// The patterns of a filter's type that stand for the programs of a folder: the files the user may
+// run, whatever their names, since no extension tells a program here.
+inline constexpr const char* kProgramsPattern = "<programs>";
+
 struct FileDialogRequest {
     bool open = true;
     std::string defaultExtension;

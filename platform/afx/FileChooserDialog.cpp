@@ -163,8 +163,10 @@ BOOL CFileChooserDialog::OnInitDialog() {
 }
 
 void CFileChooserDialog::ShowFolder(const std::string& folder) {
-    const std::string listed = hb::win::PathJoin(folder, m_patterns);
-    if (!DlgDirListA(m_hWnd, listed.c_str(), kEntries, 0, DDL_DIRECTORY)) {
+    const bool programs = m_patterns == hb::afx::kProgramsPattern;
+    const std::string listed = hb::win::PathJoin(folder, programs ? "*" : m_patterns);
+    if (!DlgDirListA(m_hWnd, listed.c_str(), kEntries, 0,
+                     DDL_DIRECTORY | (programs ? DDL_EXECUTABLE : 0))) {
         Say("The folder " + folder + " cannot be read.", MB_OK | MB_ICONWARNING);
         if (!m_folder.empty() && m_folder != folder) {
             ShowFolder(m_folder);

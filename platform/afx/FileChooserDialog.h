@@ -1,10 +1,11 @@
 #pragma once
 // The dialog a person answers CFileDialog with on a display. The list shows the folder's folders
-// ("[..]" first, to go up) and its files of the chosen type; a click on a file puts its name in the
-// edit, a double click enters a folder or takes a file. The edit takes a name, a relative or full
-// path, a folder (entered) or a pattern such as "*.swg" (which then picks the files listed). OK
-// holds the name up to the request's flags before it ends the dialog: a message box says why a name
-// is refused, or asks before a file is replaced or made.
+// ("[..]" first, to go up) and its files of the chosen type (the programs type: the files the user
+// may run); a click on a file puts its name in the edit, a double click enters a folder or takes a
+// file. The edit takes a name, a relative or full path, a folder (entered) or a pattern such as
+// "*.swg" (which then picks the files listed). OK holds the name up to the request's flags before
+// it ends the dialog: a message box says why a name is refused, or asks before a file is replaced
+// or made.
 
 #include "platform/afx/CDialog.h"
 #include "platform/afx/CFileDialog.h"

@@ -111,10 +111,7 @@ TEST_F(ProgramBct8OnScreenTest, ThePatrolScannersPanelShowsItsStateListAndPatrol
     ASSERT_NO_FATAL_FAILURE(WritePatrolScanner());
     ASSERT_TRUE(program.Launch({program.Home() + "/Documents/Patrol.sws"}, server->name()))
         << program.Output();
-    // The start-up wizard cannot run over an open window, and says so.
-    const auto box = driver->FindWindow("Close All Windows", kWait);
-    ASSERT_TRUE(box && driver->WaitUntilPainted(*box, kWait)) << program.Output();
-    driver->Press("Return");
+    // A file to open at start keeps the start-up wizard away.
     const auto main = driver->FindWindow("Halbridge Pro - Patrol", kWait);
     ASSERT_TRUE(main && driver->WaitUntilPainted(*main, kWait)) << program.Output();
     ASSERT_TRUE(

@@ -55,15 +55,9 @@ std::optional<hb::testkit::XDriver::XId> ProgramOnScreen::StartOnReceiversList()
         ADD_FAILURE() << program.Output();
         return std::nullopt;
     }
-    // The start-up wizard cannot run over an open window, and says so.
-    const auto box = driver->FindWindow("Close All Windows", kWait);
-    if (!box || !driver->WaitUntilPainted(*box, kWait)) {
-        ADD_FAILURE() << "no box over the radio window\n" << program.Output();
-        return std::nullopt;
-    }
-    driver->Press("Return");
+    // A file to open at start keeps the start-up wizard away.
     const auto main = driver->FindWindow("Halbridge Pro - Receiver", kWait);
-    if (!driver->WaitUntilGone(*box, kWait) || !main || !driver->WaitUntilPainted(*main, kWait)) {
+    if (!main || !driver->WaitUntilPainted(*main, kWait)) {
         ADD_FAILURE() << "no radio window\n" << program.Output();
         return std::nullopt;
     }

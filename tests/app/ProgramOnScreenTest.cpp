@@ -61,6 +61,45 @@ TEST_F(ProgramOnScreenTest, TheWizardGoesOnToTheTasksWithEnterAndCancelsWithEsca
     EXPECT_EQ(program.Finish(SIGTERM), 0) << program.Output();
 }
 
+TEST_F(ProgramOnScreenTest, AlreadyProgrammedTakesTheFirstRadioToScanningAtFinish) {
+    // Where the tasks page shows its second choice and the wizard its Next button.
+    constexpr int kChoiceX = 36;
+    constexpr int kSecondChoiceY = 155;
+    constexpr int kNextX = 337;
+    constexpr int kButtonsY = 284;
+    // The radio window's frequency display, in the main window made roomy.
+    constexpr int kFrequencyX = 12;
+    constexpr int kFrequencyY = 126;
+    ASSERT_TRUE(program.Launch({}, server->name())) << program.Output();
+    const auto wizard = driver->FindWindow("Halbridge Pro Wizard", kWait);
+    ASSERT_TRUE(wizard && driver->WaitUntilPainted(*wizard, kWait)) << program.Output();
+    const auto welcome = driver->Pixels(*wizard, 0, 0, 300, 200);
+    driver->Press("Return");
+    ASSERT_TRUE(driver->WaitUntilChanged(*wizard, 0, 0, 300, 200, welcome, kWait));
+    driver->Click(*wizard, kChoiceX, kSecondChoiceY);
+    driver->Click(*wizard, kNextX, kButtonsY);
+
+    // Two sample radios: the chooser asks, with the first selected, so Enter takes it.
+    const auto chooser = driver->FindWindow("Select Radio - Scan List Setup Wizard", kWait);
+    ASSERT_TRUE(chooser && driver->WaitUntilPainted(*chooser, kWait)) << program.Output();
+    EXPECT_TRUE(driver->Screenshot(*chooser, ArtefactPath("program-radio-chooser.png")));
+    driver->Press("Return");
+    ASSERT_TRUE(driver->WaitUntilGone(*chooser, kWait));
+    ASSERT_TRUE(driver->WaitUntilPainted(*wizard, kWait));
+    EXPECT_TRUE(driver->Screenshot(*wizard, ArtefactPath("program-wizard-ready-to-scan.png")));
+    driver->Click(*wizard, kNextX, kButtonsY);
+    ASSERT_TRUE(driver->WaitUntilGone(*wizard, kWait)) << program.Output();
+
+    const auto main = driver->FindWindow("Halbridge Pro - Receiver", kWait);
+    ASSERT_TRUE(main && driver->WaitUntilPainted(*main, kWait)) << program.Output();
+    ASSERT_TRUE(GiveThePanelRoom(*main));
+    // Scanning: the frequency display leaves 0.000000 on its own.
+    const auto display = driver->Pixels(*main, kFrequencyX, kFrequencyY, 220, 30);
+    EXPECT_TRUE(driver->WaitUntilChanged(*main, kFrequencyX, kFrequencyY, 220, 30, display, kWait));
+    EXPECT_TRUE(driver->Screenshot(*main, ArtefactPath("program-scanning-after-wizard.png")));
+    EXPECT_EQ(program.Finish(SIGTERM), 0) << program.Output();
+}
+
 TEST_F(ProgramOnScreenTest, SigtermWhileTheConfigurationPromptIsUpEndsTheProgramInOrder) {
     std::filesystem::create_directories(program.Config(""));
     hb::testkit::WriteFileBytes(program.Config("Halbridge Pro.ini"), "[Radios]\n");

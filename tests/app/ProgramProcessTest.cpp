@@ -110,12 +110,16 @@ TEST_F(ProgramProcessTest, ResetDeletesOnlyTheProgramsSettingsAndOpensNoWindow) 
     EXPECT_FALSE(std::filesystem::exists(program.Config("Halbridge Pro.ini")));
 }
 
-TEST_F(ProgramProcessTest, AListNamedAfterNoRadioEndsByItselfWithTheChooserCancelled) {
+TEST_F(ProgramProcessTest, AMissingListNamedAfterNoRadioEndsByItselfOnceTheChooserAnswered) {
     ASSERT_TRUE(program.Launch({"unknown.sws"}, {}, program.Home())) << program.Output();
     EXPECT_EQ(program.Finish(), 1) << program.Output();
     const std::string& said = program.Output();
-    EXPECT_NE(said.find("halbridge: dialog \"Select Radio - Radio Control\" still open after its "
-                        "default button: cancelled"),
+    // The chooser's first radio is selected, so its default button takes it.
+    EXPECT_NE(said.find("halbridge: dialog \"Select Radio - Radio Control\" answered with its "
+                        "default button"),
+              std::string::npos)
+        << said;
+    EXPECT_NE(said.find("unknown.sws\" cannot be opened: No such file or directory."),
               std::string::npos)
         << said;
     // The file is taken from the folder the program was started in.

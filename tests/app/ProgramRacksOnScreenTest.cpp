@@ -61,14 +61,10 @@ TEST_F(ProgramRacksOnScreenTest, TheReceiversWindowShowsItsTonePanelAndItsMiniSt
     AddToneReader();
     // Started again, the program opens the radio window where the first start left it.
     ASSERT_TRUE(program.Launch({program.Home() + "/Documents/Receiver.sws"}, server->name()));
-    const auto box = driver->FindWindow("Close All Windows", kWait);
-    ASSERT_TRUE(box && driver->WaitUntilPainted(*box, kWait)) << program.Output();
-    driver->Press("Return");
     const auto main = driver->FindWindow("Halbridge Pro - Receiver", kWait);
-    ASSERT_TRUE(driver->WaitUntilGone(*box, kWait) && main) << program.Output();
+    ASSERT_TRUE(main) << program.Output();
     ASSERT_TRUE(driver->WaitUntilPainted(*main, kWait));
-    // The window paints in parts: the picture waits for the last tab's caption, and for what
-    // the box covered.
+    // The window paints in parts: the picture waits for the last tab's caption and the keypad.
     WaitForPart(*main, kTabX, kTabY, kTabWidth, kTabHeight);
     WaitForPart(*main, kEnterX, kEnterY, kEnterWidth, kEnterHeight);
     // The reader's name on the panel: text on the display colour, not a blank strip.

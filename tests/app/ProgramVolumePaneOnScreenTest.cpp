@@ -68,11 +68,8 @@ TEST_F(ProgramVolumePaneOnScreenTest, ShowsARowForEachRoutedCardAndTheReceiversL
         program.Launch({program.Home() + "/Documents/Receiver.sws"}, server->name());
     ::unsetenv("HB_AUDIO");
     ASSERT_TRUE(launched) << program.Output();
-    const auto box = driver->FindWindow("Close All Windows", kWait);
-    ASSERT_TRUE(box && driver->WaitUntilPainted(*box, kWait)) << program.Output();
-    driver->Press("Return");
     const auto main = driver->FindWindow("Halbridge Pro - Receiver", kWait);
-    ASSERT_TRUE(main && driver->WaitUntilGone(*box, kWait)) << program.Output();
+    ASSERT_TRUE(main) << program.Output();
 
     // The logger's row comes at the view's first tick after the window opened.
     const bool loggerRow = driver->WaitForPixel(*main, kRowsX, kLoggerY, kLevelBar, kWait);

@@ -187,6 +187,26 @@ TEST_F(StartupTest, TheWizardIsAskedForUnlessTheUserTurnedItOff) {
     EXPECT_EQ(hb::afx::ModalLog()[0].caption, "Halbridge Pro Wizard");
 }
 
+TEST_F(StartupTest, AFileGivenAtStartOpensWithoutTheWizardThoughItIsOn) {
+    const std::string list = Home() + "/Receiver.sws";
+    Roster roster;
+    ASSERT_TRUE(File(list, &roster).save());
+    UseResourceLibrary();
+    UserValue("Receiver", "ViewType", 0);
+    ExpectBox("scan list is empty", IDOK, "Empty Scan List");
+    RegDeleteTree(HKEY_CURRENT_USER, "Software\\Corvanta\\Halbridge Pro\\Wizard");
+    ASSERT_EQ(Start("\"" + list + "\""), std::nullopt);
+    Pump();
+
+    auto* frame = dynamic_cast<CRadioFrame*>(Main().GetActiveFrame());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->GetActiveDocument()->GetPathName(), list.c_str());
+    EXPECT_TRUE(hb::afx::ModalLog().empty());
+    EXPECT_EQ(Boxes().size(), 1u);
+    // Still on for the next start without a file.
+    EXPECT_EQ(app->GetProfileIntA("Wizard", "ShowAtStartup", 1), 1);
+}
+
 TEST_F(StartupTest, TheResourceLibraryServesFromStartUpUntilTheExitStep) {
     hb::win::ClearFakeModules();
     for (const CompanionFile& companion : kCompanions) {

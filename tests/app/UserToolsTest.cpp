@@ -3,6 +3,7 @@
 #include "app/mainframe/MainFrame.h"
 #include "app/mainframe/UserTool.h"
 #include "platform/afx/CArchive.h"
+#include "platform/afx/CFileDialog.h"
 #include "platform/afx/Input.h"
 #include "platform/afx/ModalScript.h"
 #include "platform/records/ToolkitMessages.h"
@@ -327,6 +328,19 @@ TEST_F(UserToolsTest, TheToolsPageAddsRenamesEditsAndDeletesToolsAndOkKeepsThemI
             ClickItem(page, 0, WM_LBUTTONDBLCLK);
             page.m_listTools.GetEditControl()->SetWindowText("First");
             hb::afx::PressKey(page.m_listTools.GetEditControl()->m_hWnd, VK_RETURN);
+
+            // Browse offers the programs first, then every file.
+            hb::afx::SetFileDialogHook([](const hb::afx::FileDialogRequest&) {
+                return std::optional<std::string>("/bin/chosen");
+            });
+            ClickItem(page, 0);
+            page.m_editCommand.ChooseItem();
+            hb::afx::SetFileDialogHook(nullptr);
+            EXPECT_EQ(page.m_strCommand.str(), "/bin/chosen");
+            ASSERT_FALSE(hb::afx::FileDialogLog().empty());
+            EXPECT_EQ(hb::afx::FileDialogLog().back().filter, std::string("Programs|") +
+                                                                  hb::afx::kProgramsPattern +
+                                                                  "|All Files (*.*)|*.*||");
 
             const char* commands[] = {"/bin/one", "/bin/two", "/bin/doomed", "/bin/three"};
             for (int index = 0; index < 4; ++index) {

@@ -9,6 +9,7 @@
 #include "platform/win/sys/Paths.h"
 
 #include <fnmatch.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -45,6 +46,11 @@ bool IsFolder(const std::string& folder, const FoundFile& file) {
                               hb::win::NativePath(hb::win::PathJoin(folder, file.name)), error);
 }
 
+bool MayRun(const std::string& folder, const FoundFile& file) {
+    const std::string path = hb::win::NativePath(hb::win::PathJoin(folder, file.name));
+    return access(path.c_str(), X_OK) == 0;
+}
+
 void AddRow(HWND list, const std::string& text, LPARAM data) {
     const LRESULT row = SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
     if (row >= 0) {
@@ -79,7 +85,8 @@ int DlgDirListA(HWND hDlg, LPCSTR lpPathSpec, int nIDListBox, int nIDStaticPath,
         }
         if (IsFolder(folder, file)) {
             folders.push_back(file.name);
-        } else if (MatchesAnyPattern(patterns, file.name)) {
+        } else if (MatchesAnyPattern(patterns, file.name) &&
+                   (!(uFileType & DDL_EXECUTABLE) || MayRun(folder, file))) {
             names.push_back(file.name);
         }
     }

@@ -8,6 +8,8 @@
 inline constexpr UINT DDL_READWRITE = 0x0000;
 // The folder's own folders too, before its files.
 inline constexpr UINT DDL_DIRECTORY = 0x0010;
+// Of the files, only those the user may run (this system's own: Windows told programs by name).
+inline constexpr UINT DDL_EXECUTABLE = 0x0800;
 
 // Fills list box `nIDListBox` of `hDlg` with the names of the normal files in the pattern's folder
 // whose names match its last part, in order without case; static `nIDStaticPath` (0: none) shows

@@ -43,14 +43,9 @@ protected:
 TEST_F(GroupEditorOnScreenTest, TheUserRenamesTheFirstChannelAndSavesTheGroup) {
     const std::string group = program.Home() + "/Documents/Receiver.swg";
     ASSERT_TRUE(program.Launch({group}, server->name())) << program.Output();
-    // The start-up wizard cannot run over an open window, and says so.
-    const auto box = driver->FindWindow("Close All Windows", kWait);
-    ASSERT_TRUE(box && driver->WaitUntilPainted(*box, kWait)) << program.Output();
-    driver->Press("Return");
+    // A file to open at start keeps the start-up wizard away.
     const auto main = driver->FindWindow("Halbridge Pro - Receiver.swg", kWait);
-    ASSERT_TRUE(driver->WaitUntilGone(*box, kWait) && main &&
-                driver->WaitUntilPainted(*main, kWait))
-        << program.Output();
+    ASSERT_TRUE(main && driver->WaitUntilPainted(*main, kWait)) << program.Output();
     ASSERT_TRUE(driver->WaitForPixel(*main, kMovedGroupX, kMovedWindowY, kWorkspace, kWait))
         << program.Output();
     EXPECT_TRUE(driver->Screenshot(*main, hb::testkit::ArtefactPath("program-group-window.png")));

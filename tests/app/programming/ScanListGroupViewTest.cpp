@@ -62,7 +62,7 @@ TEST_F(ScanListGroupViewTest, TheGroupIsHeadedByItsFileOnEverySheetAndLaterEntri
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->GetDlgCtrlID(), 1234);
     EXPECT_EQ(grid->GetSheetNumber(), CGroupGrid::kChannelsSheet);
-    EXPECT_EQ(Headings(), std::vector<std::string>(2, "File name: RECEIVER.SWG [Receiver 42]"));
+    EXPECT_EQ(Headings(), std::vector<std::string>(2, "File name: Receiver.swg [Receiver 42]"));
     EXPECT_EQ(grid->GetSheetNumber(), CGroupGrid::kChannelsSheet);
     EXPECT_EQ(grid->QuickGetText(CGroupGrid::kNameColumn, 0), "Dispatch 1");
 
@@ -77,7 +77,7 @@ TEST_F(ScanListGroupViewTest, TheGroupIsHeadedByItsFileOnEverySheetAndLaterEntri
     // An entry's change names its file again in the sheet's heading.
     Entry(0).setFileName(Doc("Harbour.swg"));
     List().ShareUpdate(&Entry(0), nullptr, 1695);
-    EXPECT_EQ(grid->QuickGetText(0, -2), "File name: HARBOUR.SWG [Receiver 42]");
+    EXPECT_EQ(grid->QuickGetText(0, -2), "File name: Harbour.swg [Receiver 42]");
     Entry(0).setFileName("Receiver.swg");
     ExpectBox("Save changes to Receiver?", IDNO);
 }
@@ -119,7 +119,7 @@ TEST_F(ScanListGroupViewTest, AGroupFileThatIsGoneIsMadeAgainAsANewGroupOfTheRad
     Open(1);
     EXPECT_EQ(TheGroup().name(), "Scan List Group for Receiver 42.");
     EXPECT_TRUE(std::filesystem::exists(Doc("Receiver.swg")));
-    EXPECT_EQ(Headings(), std::vector<std::string>(2, "File name: RECEIVER.SWG [Receiver 42]"));
+    EXPECT_EQ(Headings(), std::vector<std::string>(2, "File name: Receiver.swg [Receiver 42]"));
     ExpectBox("Save changes to Receiver?", IDNO);
 }
 
@@ -157,7 +157,7 @@ TEST_F(ScanListGroupViewTest, ANewGroupNamedInTheSaveDialogIsCreatedWithADatedBa
 
     EXPECT_EQ(Entry(0).fileName(), Doc("Harbour.swg"));
     EXPECT_EQ(TheGroup().name(), "Scan List Group for Receiver 42.");
-    EXPECT_EQ(Headings(), std::vector<std::string>(2, "File name: HARBOUR.SWG [Receiver 42]"));
+    EXPECT_EQ(Headings(), std::vector<std::string>(2, "File name: Harbour.swg [Receiver 42]"));
     EXPECT_EQ(app->GetProfileStringA("Receiver", "ScanListFile", ""), Doc("Receiver.sws").c_str());
 }
 
@@ -212,7 +212,7 @@ TEST_F(ScanListGroupViewTest, TheEditCommandsReachTheGridAndPrintingShowsTheFile
     for (const auto& record : hb::afx::PrintLog()[0].pages.at(0).list) {
         texts.push_back(record.text);
     }
-    EXPECT_NE(std::ranges::find(texts, "File name: RECEIVER.SWG [Receiver 42]"), texts.end());
+    EXPECT_NE(std::ranges::find(texts, "File name: Receiver.swg [Receiver 42]"), texts.end());
     EXPECT_NE(std::ranges::find(texts, "Dispatch 1"), texts.end());
     EXPECT_FALSE(view->m_printing);
     ExpectBox("Save changes to Receiver?", IDNO);

@@ -1,5 +1,8 @@
 #include "platform/records/DtmfRecord.h"
+#include "platform/tessary/grid/GroupGrid.h"
 #include "platform/tessary/model/Blob.h"
+#include "platform/tessary/model/File.h"
+#include "programming/ScanListView.h"
 #include "tests/app/radiowindow/EngineNotificationsTest.h"
 
 namespace hb::app::test {
@@ -155,6 +158,47 @@ TEST_F(HistoryDrainTest, ChannelLockOutFlagsSetItsStateAndShareTheChangeOnce) {
     AdvanceAndPump(1'000);
     EXPECT_EQ(frame->m_check_mark, 0);
     EXPECT_EQ(frame->m_check_time, stamp);
+}
+
+TEST_F(HistoryDrainTest, HitsShowInTheScanListAsTheyComeAndReachTheGroupFile) {
+    // The standard view shows the list's group; each hit is 25 s long.
+    Open();
+    Chan& carToCar = At(kCarToCar);
+    for (int n = 0; n < 3; ++n) {
+        HistoryRecord rec = Hit(&carToCar, kCarToCar);
+        rec.set(HistoryRecord::kAirTime, 25'000);
+        Queue(rec);
+    }
+
+    auto* grid = dynamic_cast<CGroupGrid*>(frame->m_scanListView->GetGrid());
+    ASSERT_NE(grid, nullptr);
+    grid->SetSheetNumber(CGroupGrid::kChannelsSheet);
+    long row = -1;
+    for (long n = 0; n < grid->GetNumberRows(); ++n) {
+        if (grid->ChannelAt(n) && grid->ChannelAt(n)->frequency() == kCarToCar) {
+            row = n;
+        }
+    }
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(grid->QuickGetText(CGroupGrid::kHitsColumn, row), "3");
+    EXPECT_EQ(grid->QuickGetText(CGroupGrid::kAirTimeColumn, row), "0:01:15");
+    EXPECT_EQ(grid->QuickGetText(CGroupGrid::kHitsColumn, row == 0 ? 1 : 0), "0");
+
+    // Closing the window keeps the counts in the group file the scan list names.
+    const std::string groupFile = Entry().fileName();
+    frame->SendMessage(WM_CLOSE);
+    PumpUntilIdle();
+    File file(groupFile);
+    auto* group = dynamic_cast<Group*>(file.root());
+    ASSERT_NE(group, nullptr);
+    std::uint32_t saved = 0;
+    group->forEachScannable([&](Chan& chan) {
+        if (chan.frequency() == kCarToCar) {
+            saved = chan.statistics().hitCount;
+        }
+    });
+    file.abandon();
+    EXPECT_EQ(saved, 3u);
 }
 
 TEST_F(HistoryDrainTest, LoggingByHandNeedsTheEngine) {

@@ -155,17 +155,18 @@ TEST_F(SelectRigTest, TheDialogListsTheMatchingRadiosThePairsWhoseRadiosExistAnd
     EXPECT_EQ(CRig::SelectRig("Radio Control", 0, 0), delta);
 }
 
-TEST_F(SelectRigTest, OkWithNothingSelectedBeepsAndADoubleClickChooses) {
+TEST_F(SelectRigTest, TheFirstRadioIsSelectedSoOkAtOnceTakesItAndADoubleClickChooses) {
     UseResources(false);
     FourRigs();
-    ExpectBeeps(1);
     OnDialog([](CRadioSelectDlg& dlg) {
         EXPECT_FALSE(dlg.m_legend.GetSafeHwnd());
+        EXPECT_EQ(dlg.m_list.GetNextItem(-1, LVNI_SELECTED), 0);
         hb::afx::ClickButton(dlg, IDOK);
-        EXPECT_EQ(Beeps(), std::vector<UINT>{MB_ICONASTERISK});
-        EXPECT_TRUE(IsWindowVisible(dlg.GetSafeHwnd()));
-        MouseOnRow(dlg.m_list, 1, WM_LBUTTONDBLCLK);
     });
+    EXPECT_EQ(CRig::SelectRig("Radio Control", 0xFF, kReceiver), alpha);
+    EXPECT_TRUE(Beeps().empty());
+
+    OnDialog([](CRadioSelectDlg& dlg) { MouseOnRow(dlg.m_list, 1, WM_LBUTTONDBLCLK); });
     EXPECT_EQ(CRig::SelectRig("Radio Control", 0xFF, kReceiver), bravo);
 }
 

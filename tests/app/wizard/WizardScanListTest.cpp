@@ -1,9 +1,12 @@
 #include "app/radiowindow/RadioFrame.h"
 #include "platform/afx/CDocument.h"
+#include "platform/records/EngineStates.h"
+#include "platform/records/EngineStatus.h"
 #include "platform/tessary/app/GroupDoc.h"
 #include "platform/tessary/model/File.h"
 #include "platform/tessary/model/Group.h"
 #include "platform/tessary/model/Radio.h"
+#include "platform/tessary/model/Roster.h"
 #include "platform/win/sys/ProgramPath.h"
 #include "tests/app/wizard/WizardTest.h"
 
@@ -197,6 +200,43 @@ TEST_F(WizardScanListSetUpTest, TheExampleScanListIsMadeAndNamedOnItsPage) {
         Cancel(wizard);
     });
     ExpectBeeps(1);
+}
+
+// As a first start leaves a sample radio: its group, a scan list naming it, and no set-up to do.
+TEST_F(WizardScanListSetUpTest, ARadioAlreadySetUpGoesStraightToScanningAndFinishScans) {
+    std::unique_ptr<Group> group = SampleGroup();
+    group->setRadioType(42);
+    ASSERT_TRUE(File(Doc("Receiver.swg"), group.get()).save());
+    Roster list;
+    list.entries()[0]->active = RosterEntry::kOn;
+    list.entries()[0]->setFileName(Doc("Receiver.swg"));
+    ASSERT_TRUE(File(Doc("Receiver.sws"), &list).save());
+    UserValue("Receiver", "SetupWizard", 0);
+    StartWith(kOneReceiver);
+    CRig* rig = CRig::FindByName("Receiver");
+
+    Run(CWizard::kModeStart, nullptr, [this](CWizard& wizard) {
+        Next(wizard);
+        Choose(wizard, 1);
+        Next(wizard);
+        ExpectAt(wizard, 9, 1001);
+        EXPECT_EQ(wizard.track, 1);
+        EXPECT_EQ(wizard.scanListName, Doc("Receiver.sws").c_str());
+        EXPECT_EQ(Subtitle(wizard), "Ready to Start Scanning");
+        EXPECT_EQ(Buttons(wizard), DWORD{PSWIZB_BACK | PSWIZB_FINISH});
+        Finish(wizard);
+    });
+    auto* frame = dynamic_cast<CRadioFrame*>(Main().GetActiveFrame());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->m_rig, rig);
+    EXPECT_EQ(frame->GetActiveDocument()->GetPathName(), Doc("Receiver.sws").c_str());
+    AdvanceAndPump(2000);
+    auto status = std::make_unique<hb::records::EngineStatus>();
+    ASSERT_EQ(rig->EngineStatus(status->data()), 0);
+    const std::uint8_t state = status->get(hb::records::EngineStatus::kState);
+    EXPECT_NE(state, hb::records::kEnginePaused);
+    EXPECT_NE(state, hb::records::kEngineStopped);
+    ExpectBeeps(0);
 }
 
 // With the sample a first start copies, the example list names it and its window has channels: an

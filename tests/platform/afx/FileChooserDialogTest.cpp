@@ -162,6 +162,31 @@ TEST_F(FileChooserDialogTest, TheTypeOfFilesAndATypedPatternPickTheFilesListed) 
     });
 }
 
+TEST_F(FileChooserDialogTest, TheProgramsTypeListsTheFilesTheUserMayRunWhateverTheirNames) {
+    for (const char* name : {"viewer", "run.sh", "Trunks/decoder"}) {
+        hb::testkit::WriteFileBytes(File(name), "#!/bin/sh\n");
+        std::filesystem::permissions(File(name), std::filesystem::perms::owner_exec,
+                                     std::filesystem::perm_options::add);
+    }
+    const std::string filter =
+        std::string("Programs|") + kProgramsPattern + "|All Files (*.*)|*.*||";
+    const Outcome chosen = Run(
+        TRUE, nullptr, nullptr, OFN_FILEMUSTEXIST,
+        [this](Dialog& dialog) {
+            EXPECT_EQ(Text(dialog, Dialog::kFileType), "Programs");
+            EXPECT_EQ(Listed(dialog), (Strings{"[..]", "[Trunks]", "run.sh", "viewer"}));
+            PressKey(dialog.GetDlgItem(Dialog::kFileType)->m_hWnd, VK_DOWN);
+            EXPECT_EQ(Listed(dialog).size(), 9u) << "all files";
+            PressKey(dialog.GetDlgItem(Dialog::kFileType)->m_hWnd, VK_UP);
+            ClickRow(dialog, "[Trunks]", true);
+            EXPECT_EQ(Listed(dialog), (Strings{"[..]", "decoder"}));
+            ClickRow(dialog, "decoder", true);
+        },
+        filter.c_str());
+    EXPECT_EQ(chosen.result, IDOK);
+    EXPECT_EQ(chosen.path, File("Trunks/decoder"));
+}
+
 TEST_F(FileChooserDialogTest, ATypedNameIsTakenInTheFolderAndAPathFromItOrWhole) {
     const struct {
         std::string typed;
