@@ -70,15 +70,21 @@ bool TreeIsDirty(HWND hwnd) {
     return false;
 }
 
+bool UpdatePicture(ShownWindow& shown) {
+    const bool rearranged = hb::win::TakeRearranged(shown.hwnd);
+    if (!shown.stale && shown.picture && !rearranged && !TreeIsDirty(shown.hwnd)) {
+        return false;
+    }
+    Render(shown);
+    return true;
+}
+
 void PaintWindows(Connection& connection, const std::vector<ShownWindow*>& windows) {
     for (ShownWindow* shown : windows) {
         if (!IsWindow(shown->hwnd)) {
             continue;
         }
-        const bool rearranged = hb::win::TakeRearranged(shown->hwnd);
-        if (shown->stale || !shown->picture || rearranged || TreeIsDirty(shown->hwnd)) {
-            Render(*shown);
-        }
+        UpdatePicture(*shown);
         if (shown->exposed && IsWindow(shown->hwnd)) {
             CopyPicture(connection, shown->xid, shown->picture.get());
             shown->exposed = false;

@@ -15,6 +15,10 @@ void CopyPicture(Connection& connection, XId xid, cairo_surface_t* picture);
 // (UpdateWindow) after the picture was made.
 bool TreeIsDirty(HWND hwnd);
 
+// Makes the window's picture anew when its tree is dirty or rearranged or the picture is stale;
+// returns whether it did.
+bool UpdatePicture(ShownWindow& shown);
+
 // Paints each window whose tree is dirty or rearranged or whose picture is stale, and copies each
 // new or exposed picture to its X window.
 void PaintWindows(Connection& connection, const std::vector<ShownWindow*>& windows);
