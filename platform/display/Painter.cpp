@@ -16,7 +16,9 @@ namespace hb::display {
 
 namespace {
 
-void Render(ShownWindow& shown) {
+// Makes the picture anew: all of it when `whole` (or when it has no picture of its size yet),
+// otherwise only where windows changed, over the last picture.
+void Render(ShownWindow& shown, bool whole) {
     const RECT outer = shown.Outer();
     const int width = std::max<LONG>(1, outer.right - outer.left);
     const int height = std::max<LONG>(1, outer.bottom - outer.top);
@@ -24,15 +26,22 @@ void Render(ShownWindow& shown) {
     if (!picture || cairo_image_surface_get_width(picture) != width ||
         cairo_image_surface_get_height(picture) != height) {
         shown.picture.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
+        whole = true;
     }
-    const auto painted = hb::win::PaintWindowTree(shown.hwnd);
+    std::vector<HWND> changed;
+    const auto painted = whole ? hb::win::PaintWindowTree(shown.hwnd)
+                               : hb::win::PaintChangedWindows(shown.hwnd, changed);
     cairo_t* cr = cairo_create(shown.picture.get());
     if (shown.menuHeight) {
         PaintMenuBar(cr, GetMenu(shown.hwnd), width);
         PaintMergedButtons(cr, shown.hwnd, width);
         cairo_translate(cr, 0, shown.menuHeight);
     }
-    RenderTree(cr, shown.hwnd, painted);
+    if (whole) {
+        RenderTree(cr, shown.hwnd, painted);
+    } else {
+        RenderChanged(cr, shown.hwnd, painted, changed);
+    }
     cairo_destroy(cr);
     cairo_surface_flush(shown.picture.get());
     shown.stale = false;
@@ -72,10 +81,11 @@ bool TreeIsDirty(HWND hwnd) {
 
 bool UpdatePicture(ShownWindow& shown) {
     const bool rearranged = hb::win::TakeRearranged(shown.hwnd);
-    if (!shown.stale && shown.picture && !rearranged && !TreeIsDirty(shown.hwnd)) {
+    const bool whole = shown.stale || !shown.picture || rearranged;
+    if (!whole && !TreeIsDirty(shown.hwnd)) {
         return false;
     }
-    Render(shown);
+    Render(shown, whole);
     return true;
 }
 
