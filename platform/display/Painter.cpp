@@ -52,19 +52,23 @@ void Render(ShownWindow& shown, bool whole) {
 
 // Text is drawn on image surfaces only: fonts used on an X surface would keep cairo's data for the
 // connection alive after it closes.
-void CopyPicture(Connection& connection, XId xid, cairo_surface_t* picture) {
+void CopyPicture(Connection& connection, XId xid, cairo_surface_t* picture, SurfacePtr& screen) {
     const int width = cairo_image_surface_get_width(picture);
     const int height = cairo_image_surface_get_height(picture);
-    cairo_surface_t* target = cairo_xlib_surface_create(
-        connection.display(), xid, DefaultVisual(connection.display(), connection.screen()), width,
-        height);
-    cairo_t* cr = cairo_create(target);
+    if (!screen) {
+        screen.reset(cairo_xlib_surface_create(
+            connection.display(), xid, DefaultVisual(connection.display(), connection.screen()),
+            width, height));
+    } else if (cairo_xlib_surface_get_width(screen.get()) != width ||
+               cairo_xlib_surface_get_height(screen.get()) != height) {
+        cairo_xlib_surface_set_size(screen.get(), width, height);
+    }
+    cairo_t* cr = cairo_create(screen.get());
     cairo_set_source_surface(cr, picture, 0, 0);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_paint(cr);
     cairo_destroy(cr);
-    cairo_surface_flush(target);
-    cairo_surface_destroy(target);
+    cairo_surface_flush(screen.get());
 }
 
 bool TreeIsDirty(HWND hwnd) {
@@ -96,7 +100,7 @@ void PaintWindows(Connection& connection, const std::vector<ShownWindow*>& windo
         }
         UpdatePicture(*shown);
         if (shown->exposed && IsWindow(shown->hwnd)) {
-            CopyPicture(connection, shown->xid, shown->picture.get());
+            CopyPicture(connection, shown->xid, shown->picture.get(), shown->screen);
             shown->exposed = false;
         }
     }
