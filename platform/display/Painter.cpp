@@ -4,7 +4,7 @@
 #include "platform/display/Renderer.h"
 #include "platform/win/core/Paint.h"
 #include "platform/win/core/Window.h"
-#include "platform/win/gdi/Painting.h"
+#include "platform/win/gdi/PaintChanged.h"
 #include "platform/win/menu/Menus.h"
 
 #include <X11/Xlib.h>

@@ -7,6 +7,7 @@
 #include "platform/win/core/WindowTable.h"
 #include "platform/win/gdi/DcTable.h"
 #include "platform/win/gdi/DeviceContext.h"
+#include "platform/win/gdi/PaintChanged.h"
 
 using namespace hb::win;
 using namespace hb::win::detail;

@@ -44,9 +44,4 @@ struct PaintedWindow {
 // each through its own WM_PAINT; returns their display lists in that order, parents first.
 std::vector<PaintedWindow> PaintWindowTree(HWND hwnd);
 
-// As PaintWindowTree, but only a window that is dirty or was never painted is painted again; the
-// others keep their last paint. `changed` gets each window whose list is new: those painted, and
-// those that painted themselves since their list was last taken.
-std::vector<PaintedWindow> PaintChangedWindows(HWND hwnd, std::vector<HWND>& changed);
-
 } // namespace hb::win
