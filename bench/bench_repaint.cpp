@@ -3,6 +3,7 @@
 // does on every change. Reported: repaints a second (goal: 120 on one core) and the cost of one
 // recorded drawing call.
 #include "app/HalbridgeApp.h"
+#include "bench/BenchHome.h"
 #include "platform/afx/AppMain.h"
 #include "platform/afx/CWnd.h"
 #include "platform/afx/res/ResourceChain.h"
@@ -15,7 +16,6 @@
 
 #include <benchmark/benchmark.h>
 #include <cairo.h>
-#include <stdlib.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -43,14 +43,11 @@ void Pump(CWinApp& app) {
 class RunningProgram {
 public:
     RunningProgram() {
-        std::string folder = (std::filesystem::temp_directory_path() / "hb-bench-XXXXXX").string();
-        m_home = mkdtemp(folder.data()) ? folder : std::string{};
-        setenv("HALBRIDGE_HOME", m_home.c_str(), 1);
         // A first start copies the sample settings named after the program, which a benchmark is
         // not; it gets the sample radios' settings as the program would.
-        std::filesystem::create_directories(m_home + "/config");
+        std::filesystem::create_directories(m_home.Path() + "/config");
         std::filesystem::copy_file(hb::win::ApplicationFolder() + "/Samples/hbpro.ini",
-                                   m_home + "/config/Halbridge Pro.ini");
+                                   m_home.Path() + "/config/Halbridge Pro.ini");
         m_started = !hb::afx::StartApplication(m_app, "", SW_SHOWNORMAL).has_value();
         if (!m_started) {
             return;
@@ -66,19 +63,16 @@ public:
             m_app.m_pMainWnd->PostMessage(WM_CLOSE);
             m_app.Run();
         }
-        if (!m_home.empty()) {
-            std::filesystem::remove_all(m_home);
-        }
     }
 
     bool Started() const { return m_started; }
     HWND Main() const { return m_app.m_pMainWnd->m_hWnd; }
 
 private:
+    const BenchHome m_home;
     const hb::afx::ResourceModule m_module{"Halbridge Pro", ProgramResourceTables()};
     const hb::afx::ProgramResources m_resources{m_module};
     CHalbridgeApp m_app;
-    std::string m_home;
     bool m_started = false;
 };
 

@@ -103,6 +103,7 @@ private:
         ::Display* display = m_presenter.connection().display();
         XUngrabPointer(display, CurrentTime);
         XUngrabKeyboard(display, CurrentTime);
+        m_screen.reset();
         XDestroyWindow(display, m_xid);
         XFlush(display);
     }
@@ -137,7 +138,7 @@ private:
         PaintCheckMarks(cr);
         cairo_destroy(cr);
         cairo_surface_flush(surface);
-        CopyPicture(connection, m_xid, surface);
+        CopyPicture(connection, m_xid, surface, m_screen);
         cairo_surface_destroy(surface);
         XFlush(connection.display());
     }
@@ -319,6 +320,7 @@ private:
     int m_height = 0;
     POINT m_at;
     XId m_xid = 0;
+    SurfacePtr m_screen{nullptr, &cairo_surface_destroy};
     std::optional<std::size_t> m_hot;
     UINT m_chosen = 0;
     bool m_done = false;

@@ -135,7 +135,23 @@ void RenderList(cairo_t* cr, const hb::win::DisplayList& list) {
     }
 }
 
-void RenderTree(cairo_t* cr, HWND top, const std::vector<hb::win::PaintedWindow>& painted) {
+namespace {
+
+// Whether `rect` meets one of `parts`; every rect does when `parts` is null.
+bool Meets(const RECT& rect, const std::vector<RECT>* parts) {
+    if (!parts) {
+        return true;
+    }
+    return std::any_of(parts->begin(), parts->end(), [&rect](const RECT& part) {
+        RECT common;
+        return IntersectRect(&common, &rect, &part) != FALSE;
+    });
+}
+
+// The background, then each window of `top` that shows in one of `parts` (all without them),
+// overlays last.
+void RenderWindows(cairo_t* cr, HWND top, const std::vector<hb::win::PaintedWindow>& painted,
+                   const std::vector<RECT>* parts) {
     RECT client;
     GetClientRect(top, &client);
     cairo_save(cr);
@@ -144,6 +160,9 @@ void RenderTree(cairo_t* cr, HWND top, const std::vector<hb::win::PaintedWindow>
     std::vector<const hb::win::PaintedWindow*> over;
     for (const hb::win::PaintedWindow& window : painted) {
         if (window.hwnd != top && !IsChild(top, window.hwnd)) {
+            continue;
+        }
+        if (window.hwnd != top && !Meets(WindowIn(top, window.hwnd), parts)) {
             continue;
         }
         if (InOverlay(top, window.hwnd)) {
@@ -155,6 +174,38 @@ void RenderTree(cairo_t* cr, HWND top, const std::vector<hb::win::PaintedWindow>
     for (const hb::win::PaintedWindow* window : over) {
         RenderWindow(cr, top, *window);
     }
+}
+
+} // namespace
+
+void RenderTree(cairo_t* cr, HWND top, const std::vector<hb::win::PaintedWindow>& painted) {
+    RenderWindows(cr, top, painted, nullptr);
+}
+
+bool RenderChanged(cairo_t* cr, HWND top, const std::vector<hb::win::PaintedWindow>& painted,
+                   const std::vector<HWND>& changed) {
+    if (std::find(changed.begin(), changed.end(), top) != changed.end()) {
+        RenderTree(cr, top, painted);
+        return true;
+    }
+    std::vector<RECT> parts;
+    for (HWND hwnd : changed) {
+        RECT part = Visible(top, hwnd, WindowIn(top, hwnd));
+        if (!IsRectEmpty(&part)) {
+            parts.push_back(part);
+        }
+    }
+    if (parts.empty()) {
+        return false;
+    }
+    cairo_save(cr);
+    for (const RECT& part : parts) {
+        cairo_rectangle(cr, part.left, part.top, part.right - part.left, part.bottom - part.top);
+    }
+    cairo_clip(cr);
+    RenderWindows(cr, top, painted, &parts);
+    cairo_restore(cr);
+    return true;
 }
 
 } // namespace hb::display

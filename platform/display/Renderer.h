@@ -19,4 +19,9 @@ void RenderList(cairo_t* cr, const hb::win::DisplayList& list);
 // each of its ancestors, in the order given.
 void RenderTree(cairo_t* cr, HWND top, const std::vector<hb::win::PaintedWindow>& painted);
 
+// As RenderTree, over what was drawn before, but only where the windows in `changed` are (the
+// whole tree when `top` is one of them). Returns whether anything was drawn.
+bool RenderChanged(cairo_t* cr, HWND top, const std::vector<hb::win::PaintedWindow>& painted,
+                   const std::vector<HWND>& changed);
+
 } // namespace hb::display

@@ -27,6 +27,9 @@ struct ShownWindow {
     bool mapped = false;
     // The last picture of the window tree, put on the screen again for an expose.
     SurfacePtr picture{nullptr, &cairo_surface_destroy};
+    // The X window's surface, made once and resized with it: a new one for each copy would upload
+    // the picture through new shared memory each time.
+    SurfacePtr screen{nullptr, &cairo_surface_destroy};
     // The picture must be made anew (resized, or never made).
     bool stale = true;
     // The picture must go to the screen again.

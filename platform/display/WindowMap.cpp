@@ -50,7 +50,7 @@ bool IsTopMost(HWND hwnd) {
 
 WindowMap::~WindowMap() {
     for (auto& [hwnd, shown] : m_windows) {
-        XDestroyWindow(m_connection.display(), shown.xid);
+        Destroy(shown);
     }
     XFlush(m_connection.display());
 }
@@ -213,6 +213,8 @@ void WindowMap::Update(ShownWindow& shown) {
 }
 
 void WindowMap::Destroy(ShownWindow& shown) {
+    // Before its window: the surface's resources on the server go with it.
+    shown.screen.reset();
     XDestroyWindow(m_connection.display(), shown.xid);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/win/core/WindowTable.h"
 #include "platform/win/gdi/DcTable.h"
 #include "platform/win/gdi/DeviceContext.h"
+#include "platform/win/gdi/PaintChanged.h"
 
 using namespace hb::win;
 using namespace hb::win::detail;
@@ -23,18 +24,28 @@ std::vector<HWND> VisibleChildren(HWND hwnd) {
     return children;
 }
 
-void PaintInto(HWND hwnd, std::vector<hb::win::PaintedWindow>& painted) {
-    LastPaints().erase(hwnd);
-    InvalidateRect(hwnd, nullptr, TRUE);
-    UpdateWindow(hwnd);
-    if (!IsWindow(hwnd)) {
-        return;
+// Paints the window and its visible children into `painted`. Unless `everything`, a window that
+// is not dirty keeps its last paint; `changed` gets each window whose list is new.
+void PaintInto(HWND hwnd, bool everything, std::vector<hb::win::PaintedWindow>& painted,
+               std::vector<HWND>& changed) {
+    const bool repaint =
+        everything || !LastPaints().contains(hwnd) || GetUpdateRect(hwnd, nullptr, FALSE);
+    if (repaint) {
+        LastPaints().erase(hwnd);
+        InvalidateRect(hwnd, nullptr, TRUE);
+        UpdateWindow(hwnd);
+        if (!IsWindow(hwnd)) {
+            return;
+        }
     }
     WindowPaint& last = LastPaints()[hwnd];
+    if (repaint || last.fresh) {
+        changed.push_back(hwnd);
+    }
     last.fresh = false;
     painted.push_back({hwnd, last.list});
     for (HWND child : VisibleChildren(hwnd)) {
-        PaintInto(child, painted);
+        PaintInto(child, everything, painted, changed);
     }
 }
 
@@ -91,8 +102,17 @@ bool HasUntakenPaint(HWND hwnd) {
 
 std::vector<PaintedWindow> PaintWindowTree(HWND hwnd) {
     std::vector<PaintedWindow> painted;
+    std::vector<HWND> changed;
     if (IsWindow(hwnd)) {
-        PaintInto(hwnd, painted);
+        PaintInto(hwnd, true, painted, changed);
+    }
+    return painted;
+}
+
+std::vector<PaintedWindow> PaintChangedWindows(HWND hwnd, std::vector<HWND>& changed) {
+    std::vector<PaintedWindow> painted;
+    if (IsWindow(hwnd)) {
+        PaintInto(hwnd, false, painted, changed);
     }
     return painted;
 }

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace hb::win {
 
@@ -20,15 +22,42 @@ bool NamesAny(std::string face, std::initializer_list<std::string_view> parts) {
                        [&](std::string_view part) { return face.find(part) != std::string::npos; });
 }
 
+// What a face's name says of its family.
+struct NameFacts {
+    bool mono;
+    bool serif;
+    bool sans;
+};
+
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const {
+        return std::hash<std::string_view>{}(name);
+    }
+};
+
+// Faces are few and asked for on every draw and measure: each name is looked at once (per thread,
+// so that no lock is needed).
+const NameFacts& FactsOf(const std::string& face) {
+    thread_local std::unordered_map<std::string, NameFacts, NameHash, std::equal_to<>> known;
+    if (const auto it = known.find(std::string_view(face)); it != known.end()) {
+        return it->second;
+    }
+    const NameFacts facts{NamesAny(face, {"courier", "mono", "console", "fixedsys", "terminal"}),
+                          NamesAny(face, {"times", "serif", "georgia", "roman"}),
+                          NamesAny(face, {"sans"})};
+    return known.emplace(face, facts).first->second;
+}
+
 StandInFamily FamilyOf(const FontState& font) {
+    const NameFacts& name = FactsOf(font.face);
     if ((font.pitchAndFamily & 0x03) == FIXED_PITCH || (font.pitchAndFamily & 0xF0) == FF_MODERN ||
-        NamesAny(font.face, {"courier", "mono", "console", "fixedsys", "terminal"})) {
+        name.mono) {
         return StandInFamily::Mono;
     }
-    if ((font.pitchAndFamily & 0xF0) == FF_ROMAN ||
-        NamesAny(font.face, {"times", "serif", "georgia", "roman"})) {
+    if ((font.pitchAndFamily & 0xF0) == FF_ROMAN || name.serif) {
         // "MS Sans Serif" and "Microsoft Sans Serif" name a sans face.
-        return NamesAny(font.face, {"sans"}) ? StandInFamily::Sans : StandInFamily::Serif;
+        return name.sans ? StandInFamily::Sans : StandInFamily::Serif;
     }
     return StandInFamily::Sans;
 }

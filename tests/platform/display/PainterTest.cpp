@@ -1,0 +1,93 @@
+#include "platform/display/Painter.h"
+
+#include "platform/testkit/PlatformTest.h"
+#include "platform/testkit/TestWindow.h"
+#include "tests/platform/display/SurfacePixels.h"
+
+using hb::testkit::PlatformTest;
+using hb::testkit::TestWindow;
+
+namespace {
+
+constexpr COLORREF kRed = RGB(220, 20, 30);
+constexpr COLORREF kBlue = RGB(10, 40, 200);
+constexpr COLORREF kGreen = RGB(20, 180, 40);
+
+// A child that fills itself with its colour of the moment.
+class Swatch {
+public:
+    Swatch(HWND parent, const RECT& rect, COLORREF color) : m_color(color) {
+        m_window.On(WM_PAINT, [this](WPARAM, LPARAM) {
+            PAINTSTRUCT ps;
+            const HDC hdc = BeginPaint(m_window.hwnd(), &ps);
+            RECT all;
+            GetClientRect(m_window.hwnd(), &all);
+            const HBRUSH brush = CreateSolidBrush(m_color);
+            FillRect(hdc, &all, brush);
+            DeleteObject(brush);
+            EndPaint(m_window.hwnd(), &ps);
+            return LRESULT{0};
+        });
+        m_window.Create({.style = WS_CHILD | WS_VISIBLE, .parent = parent, .rect = rect});
+    }
+
+    HWND hwnd() const { return m_window.hwnd(); }
+    std::size_t Paints() const { return m_window.Count(WM_PAINT); }
+    // The new colour, shown once the swatch is invalidated.
+    void Recolor(COLORREF color) {
+        m_color = color;
+        InvalidateRect(m_window.hwnd(), nullptr, TRUE);
+    }
+
+private:
+    COLORREF m_color;
+    TestWindow m_window;
+};
+
+class PainterTest : public PlatformTest {
+protected:
+    PainterTest() {
+        shown.hwnd = frame.hwnd();
+        GetClientRect(frame.hwnd(), &shown.rect);
+    }
+    COLORREF At(int x, int y) { return hb::display::test::PixelAt(shown.picture.get(), x, y); }
+
+    TestWindow frame{{.style = WS_OVERLAPPEDWINDOW | WS_VISIBLE, .rect = {300, 200, 500, 320}}};
+    hb::display::ShownWindow shown{};
+};
+
+TEST_F(PainterTest, AChangedChildIsPaintedAgainAloneAndShowsOverItsNeighbours) {
+    Swatch left(frame.hwnd(), {10, 10, 60, 40}, kRed);
+    Swatch right(frame.hwnd(), {100, 10, 150, 40}, kBlue);
+    // Laid over the left swatch's right edge, made after it: drawn over it.
+    Swatch over(frame.hwnd(), {50, 20, 70, 30}, kGreen);
+    ASSERT_TRUE(hb::display::UpdatePicture(shown));
+    EXPECT_EQ(At(20, 20), kRed);
+    EXPECT_EQ(At(110, 20), kBlue);
+    const std::size_t rightPaints = right.Paints();
+    const std::size_t overPaints = over.Paints();
+
+    EXPECT_FALSE(hb::display::UpdatePicture(shown));
+    left.Recolor(kBlue);
+    ASSERT_TRUE(hb::display::UpdatePicture(shown));
+    EXPECT_EQ(At(20, 20), kBlue);
+    EXPECT_EQ(At(55, 25), kGreen);
+    EXPECT_EQ(At(110, 20), kBlue);
+    EXPECT_EQ(At(80, 20), GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(right.Paints(), rightPaints);
+    EXPECT_EQ(over.Paints(), overPaints);
+}
+
+TEST_F(PainterTest, AMovedChildLeavesItsOldPlaceAndTheFramesOtherChildrenStay) {
+    Swatch left(frame.hwnd(), {10, 10, 60, 40}, kRed);
+    Swatch moving(frame.hwnd(), {100, 10, 150, 40}, kBlue);
+    ASSERT_TRUE(hb::display::UpdatePicture(shown));
+
+    MoveWindow(moving.hwnd(), 100, 60, 50, 30, TRUE);
+    ASSERT_TRUE(hb::display::UpdatePicture(shown));
+    EXPECT_EQ(At(110, 20), GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(At(110, 70), kBlue);
+    EXPECT_EQ(At(20, 20), kRed);
+}
+
+} // namespace
