@@ -92,6 +92,19 @@ bool ProgramProcess::WaitFor(const std::string& text) {
     return true;
 }
 
+bool ProgramProcess::WaitForTrace(const std::string& text) {
+    const auto deadline = Clock::now() + kPatience;
+    // The output is read meanwhile, a tenth of a second at a time, so that nothing sleeps.
+    constexpr auto kLook = std::chrono::milliseconds(100);
+    while (Trace().find(text) == std::string::npos) {
+        const auto now = Clock::now();
+        if (now >= deadline || ReadSome(std::min(deadline, now + kLook)) == 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool ProgramProcess::Signal(int signal) const {
     return m_pid > 0 && kill(m_pid, signal) == 0;
 }

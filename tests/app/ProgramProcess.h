@@ -34,6 +34,9 @@ public:
     // Reads the program's output until it holds `text`; false when the output ends first or the
     // deadline passes.
     bool WaitFor(const std::string& text);
+    // Waits until the program's trace file holds `text`; false when the program ends first or the
+    // deadline passes.
+    bool WaitForTrace(const std::string& text);
     // Sends the signal and leaves the program to it; false when it cannot be sent.
     bool Signal(int signal) const;
     // Sends the signal (none: the program ends by itself), reads its output to the end and

@@ -188,10 +188,12 @@ TEST_F(ProgramProcessTest, AReceiverLeftScanningAndEndedBySigtermKeepsItsManualV
     std::vector<unsigned> first;
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
+        // Each run's trace of its own.
+        std::filesystem::remove(program.Home() + "/trace.txt");
         ASSERT_TRUE(program.Launch({program.Home() + "/Documents/Receiver.sws"}))
             << program.Output();
-        // The wizard asks for the radio's window to be closed first: start-up is over.
-        ASSERT_TRUE(program.WaitFor("\"Close All Windows\"")) << program.Output();
+        // The list opens in its radio's window, without the wizard.
+        ASSERT_TRUE(program.WaitForTrace("RadioFrame(")) << program.Output();
         ASSERT_EQ(program.Finish(SIGTERM), 0) << program.Output();
         const auto vfo = BinaryValue(ReadFileBytes(program.Config("user.reg")), section, "VFO0");
         ASSERT_EQ(vfo.size(), 129u);

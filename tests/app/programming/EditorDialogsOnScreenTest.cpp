@@ -29,14 +29,9 @@ protected:
             ADD_FAILURE() << program.Output();
             return std::nullopt;
         }
-        const auto box = driver->FindWindow("Close All Windows", kWait);
-        if (!box || !driver->WaitUntilPainted(*box, kWait)) {
-            ADD_FAILURE() << program.Output();
-            return std::nullopt;
-        }
-        driver->Press("Return");
+        // A file to open at start keeps the start-up wizard away.
         const auto main = driver->FindWindow("Halbridge Pro - " + document, kWait);
-        if (!driver->WaitUntilGone(*box, kWait) || !main ||
+        if (!main ||
             !driver->WaitForPixel(*main, kMovedWindowX, kMovedWindowY, kWorkspace, kWait)) {
             ADD_FAILURE() << program.Output();
             return std::nullopt;
