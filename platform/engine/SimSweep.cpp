@@ -43,6 +43,11 @@ unsigned ReadNumber(const std::string& section, const char* key, unsigned fallba
     return static_cast<unsigned>(std::stoul(text));
 }
 
+SweepReport ReadReport(const std::string& section) {
+    const unsigned report = ReadNumber(section, "SweepReport", 2);
+    return report <= 2 ? static_cast<SweepReport>(report) : SweepReport::Blocks;
+}
+
 // A low, uneven floor: the same for a frequency and step number on every run.
 std::uint8_t Noise(std::uint32_t frequency, std::uint64_t stepNumber) {
     std::uint64_t x = (std::uint64_t{frequency} << 20) ^ stepNumber;
@@ -55,10 +60,17 @@ std::uint8_t Noise(std::uint32_t frequency, std::uint64_t stepNumber) {
 } // namespace
 
 SimSweep::SimSweep(const std::string& section, const BandActivity& activity, Post post)
-    : m_activity(activity), m_post(std::move(post)) {
+    : m_activity(&activity), m_post(std::move(post)) {
     m_rate = std::clamp(ReadNumber(section, "SweepRate", kDefaultRate), 1u, kMaxRate);
-    const unsigned report = ReadNumber(section, "SweepReport", 2);
-    m_report = report <= 2 ? static_cast<SweepReport>(report) : SweepReport::Blocks;
+    m_report = ReadReport(section);
+}
+
+SimSweep::SimSweep(const std::string& section, LevelFunction level, Post post)
+    : m_activity(nullptr), m_post(std::move(post)), m_report(ReadReport(section)),
+      m_level(std::move(level)) {}
+
+void SimSweep::SetRate(unsigned rate) {
+    m_rate = std::clamp(rate, 1u, kMaxRate);
 }
 
 SimSweep::~SimSweep() {
@@ -150,6 +162,9 @@ SweepState SimSweep::State() const {
 }
 
 void SimSweep::Schedule() {
+    if (m_activity == nullptr) {
+        return;
+    }
     m_task = hb::win::ScheduleAfter(
         std::max<std::int64_t>(kTickMs, 1000 / m_rate), [this] { OnTimer(); }, "sweep");
 }
@@ -190,7 +205,7 @@ void SimSweep::MeasureStep() {
         raw = m_level(frequency, atMs);
         onAir = raw > kNoiseFloor;
     } else {
-        const std::uint8_t heard = m_activity.Level(frequency, atMs);
+        const std::uint8_t heard = m_activity->Level(frequency, atMs);
         onAir = heard != 0;
         raw = std::max(heard, Noise(frequency, number));
     }

@@ -8,6 +8,8 @@
 //     (wParam);
 //   2 blocks (the default): WM_SPAN_BLOCK after each sweep, the sweep taken with span_get_block.
 // A sweep in fast mode reports readings of the steps on the air only, whatever the key says.
+// A real radio's sweep is paced by its owner instead: no timer; it measures a step with the
+// owner's level function each time the owner says the radio has read it.
 
 #include "platform/engine/BandActivity.h"
 #include "platform/records/Parm.h"
@@ -49,6 +51,8 @@ public:
 
     // Reads "SweepRate" and "SweepReport" of the radio's section.
     SimSweep(const std::string& section, const BandActivity& activity, Post post);
+    // A sweep its owner paces with RunSteps, measuring each step with `level`.
+    SimSweep(const std::string& section, LevelFunction level, Post post);
     ~SimSweep();
     SimSweep(const SimSweep&) = delete;
     SimSweep& operator=(const SimSweep&) = delete;
@@ -63,11 +67,14 @@ public:
     std::uint32_t BlockSize() const;
     std::uint16_t TakeBlock(std::uint8_t* buffer);
 
+    // The steps a second the owner of a paced sweep expects, for the times of the steps.
+    void SetRate(unsigned rate);
+    // Measures `count` steps now, whatever the clock says.
+    void RunSteps(std::uint32_t count);
+
     // Test hooks.
     void SetReport(SweepReport report) { m_report = report; }
     void SetLevelFunction(LevelFunction level) { m_level = std::move(level); }
-    // Measures `count` steps now, whatever the clock says.
-    void RunSteps(std::uint32_t count);
     SweepState State() const;
 
 private:
@@ -85,7 +92,8 @@ private:
     std::uint64_t StepTime(std::uint64_t stepNumber) const;
     bool FastMode() const;
 
-    const BandActivity& m_activity;
+    // None when the owner paces the sweep.
+    const BandActivity* m_activity;
     Post m_post;
     unsigned m_rate = kDefaultRate;
     SweepReport m_report = SweepReport::Blocks;

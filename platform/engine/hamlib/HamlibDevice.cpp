@@ -24,7 +24,16 @@ std::unique_ptr<HamlibDevice> HamlibDevice::Open(std::string name, const RigOpti
 
 HamlibDevice::HamlibDevice(std::string name, std::string port, unsigned rate)
     : m_name(std::move(name)), m_port(std::move(port)), m_rate(std::clamp(rate, 1u, kMaxScanRate)),
-      m_post([this] { Arrived(); }), m_wait(std::in_place) {}
+      m_post([this] { Arrived(); }), m_wait(std::in_place),
+      m_sweep(
+          m_name,
+          [this](std::uint32_t, std::int64_t) {
+              const RigReading reading = m_rig->Latest();
+              return reading.strengthDb ? SignalByteOf(*reading.strengthDb) : std::uint8_t{0};
+          },
+          [this](UINT message, WPARAM wParam, LPARAM lParam) {
+              Registry::Get().PostFrom(this, message, wParam, lParam);
+          }) {}
 
 HamlibDevice::~HamlibDevice() {
     if (m_rig) {
@@ -86,6 +95,9 @@ Reply HamlibDevice::Handle(const Request& request) {
     switch (request.kind) {
     case RequestKind::Stop:
     case RequestKind::Break:
+        m_sweep.Stop();
+        m_sweepTuning = 0;
+        return {};
     case RequestKind::Wait:
         return {};
     case RequestKind::VfoFastWrite:
@@ -104,9 +116,34 @@ Reply HamlibDevice::Handle(const Request& request) {
         return {m_volume, false};
     case RequestKind::GetSquelch:
         return {m_squelch, false};
+    case RequestKind::Spectrum:
+        return {StartSweep(*request.record), false};
+    case RequestKind::SpanData:
+        return {m_sweep.TakeReading(*static_cast<hb::records::SpanPoint*>(request.data)), false};
+    case RequestKind::SpanBlock:
+        return {m_sweep.TakeBlock(static_cast<std::uint8_t*>(request.data)), false};
     default:
         return {hb::records::kStatusNotSupported, false};
     }
+}
+
+std::uint16_t HamlibDevice::StartSweep(const Parm& record) {
+    m_sweep.SetRate(ChannelsPerSecond());
+    m_sweepTuning = 0;
+    if (const std::uint16_t status = m_sweep.Start(record); status != 0) {
+        return status;
+    }
+    m_sweepRecord = record;
+    TuneSweepStep();
+    return 0;
+}
+
+// The radio goes to the frequency the sweep measures next, in the sweep's mode.
+void HamlibDevice::TuneSweepStep() {
+    Parm step = m_sweepRecord;
+    step.set(Parm::kFrequency, m_sweep.State().next);
+    Tune(step);
+    m_sweepTuning = m_tuning;
 }
 
 void HamlibDevice::FillStatus(DeviceStatus& status, std::int64_t) const {
@@ -139,8 +176,15 @@ void HamlibDevice::Arrived() {
     if (reading.tuning >= m_tuning || reading.failure) {
         m_wait.reset();
     }
-    const std::uint8_t level = Level(reading);
     const bool lost = reading.failure.has_value();
+    if (lost) {
+        m_sweep.Stop();
+        m_sweepTuning = 0;
+    } else if (m_sweepTuning != 0 && reading.tuning >= m_sweepTuning) {
+        m_sweep.RunSteps(1);
+        TuneSweepStep();
+    }
+    const std::uint8_t level = Level(reading);
     if (level != m_told || lost != m_toldLost) {
         m_told = level;
         m_toldLost = lost;

@@ -3,11 +3,13 @@
 // tunes, listens and takes the volume and squelch for the engine and the radio window; its
 // worker talks to the radio, so nothing here waits on it. The squelch is open when the strength
 // passes the panel's squelch setting and the radio, where it reports its squelch, says it is
-// open. Memory transfers and raw
+// open. A sweep steps the radio through its band one reading at a time, at the radio's own pace.
+// Memory transfers and raw
 // commands keep their own families and answer "not supported" here; once the link is lost every
 // request answers "link lost".
 
 #include "platform/engine/Device.h"
+#include "platform/engine/SimSweep.h"
 #include "platform/engine/device/WorkerPost.h"
 #include "platform/engine/hamlib/HamlibRig.h"
 #include "platform/win/core/ExternalWait.h"
@@ -36,11 +38,14 @@ public:
     void TrunkCommand(const EngineCommandRecord&) override {}
     void FillStatus(DeviceStatus& status, std::int64_t nowMs) const override;
     std::uint16_t LinkStatus() const override;
+    std::uint32_t SweepBlockSize() const override { return m_sweep.BlockSize(); }
 
 private:
     HamlibDevice(std::string name, std::string port, unsigned rate);
     void Arrived();
     std::uint8_t Level(const RigReading& reading) const;
+    std::uint16_t StartSweep(const Parm& record);
+    void TuneSweepStep();
 
     std::string m_name;
     std::string m_port;
@@ -57,6 +62,10 @@ private:
     bool m_toldLost = false;
     // Held from a tuning until its reading is in, so a test clock waits for the radio.
     std::optional<hb::win::ExternalWait> m_wait;
+    SimSweep m_sweep;
+    Parm m_sweepRecord;
+    // The tuning of the sweep's step the radio is reading; 0 while no sweep runs.
+    std::uint64_t m_sweepTuning = 0;
 };
 
 } // namespace hb::engine

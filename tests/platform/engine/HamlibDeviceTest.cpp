@@ -2,6 +2,7 @@
 // radio behind a rigctld on the loopback address.
 #include "DeviceLinkTest.h"
 #include "platform/engine/hamlib/HamlibTables.h"
+#include "platform/records/SpanBlockHeader.h"
 #include "platform/win/core/Clock.h"
 #include "platform/win/core/ExternalWait.h"
 #include "platform/win/core/MessageLoop.h"
@@ -16,6 +17,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <functional>
 #include <set>
 #include <thread>
@@ -199,6 +201,45 @@ protected:
         EXPECT_EQ(scan_destroy_engine(engine), 0);
     }
 
+    // Sweeps 155.450 to 155.500 MHz by 12.5 kHz until a whole sweep is in; every step read the
+    // dummy's steady meter. `onRadio` tells where the radio is tuned.
+    void SweepBand(const std::function<std::uint32_t(std::uint16_t device)>& onRadio) {
+        const std::uint16_t device = Open("Scanner");
+        parm range;
+        range.set(parm::kStart, 155'450'000);
+        range.set(parm::kEnd, 155'500'000);
+        range.set(parm::kStep, 12'500);
+        ASSERT_EQ(scan_spectrum(device, &range), 0);
+        const std::uint32_t size = span_get_block_size(device, 0);
+        EXPECT_EQ(size, rec::SpanBlockHeader::kSize + 4);
+        RunUntil([this] { return m_window.Count(WM_SPAN_BLOCK) > 0; });
+        const std::uint32_t tuned = onRadio(device);
+        EXPECT_GE(tuned, 155'450'000u);
+        EXPECT_LT(tuned, 155'500'000u);
+
+        std::vector<std::uint8_t> buffer(size);
+        rec::SpanBlockHeader header;
+        header.set(rec::SpanBlockHeader::kBufferSize, size);
+        std::memcpy(buffer.data(), header.data(), rec::SpanBlockHeader::kSize);
+        ASSERT_EQ(span_get_block(device, buffer.data(), 0), 0u);
+        std::memcpy(header.data(), buffer.data(), rec::SpanBlockHeader::kSize);
+        EXPECT_EQ(header.get(rec::SpanBlockHeader::kStart), 155'450'000u);
+        EXPECT_EQ(header.get(rec::SpanBlockHeader::kStep), 12'500u);
+        ASSERT_EQ(header.get(rec::SpanBlockHeader::kCount), 4u);
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(buffer[rec::SpanBlockHeader::kLevelsOffset + i], kSteadyLevel) << i;
+        }
+
+        // Stopped, the sweep no longer moves the radio from a frequency typed after it.
+        EXPECT_EQ(scan_device_stop(device), 0);
+        parm typed;
+        typed.set(parm::kFrequency, kTyped);
+        EXPECT_EQ(scan_device_vfo_fast_write(device, &typed), 0);
+        RunUntil([] { return !hb::win::ExternalWaitHeld(); });
+        EXPECT_EQ(onRadio(device), kTyped);
+        EXPECT_EQ(scan_close_device(device), 0);
+    }
+
     // A frequency typed on the panel goes to the radio.
     std::uint16_t TypeFrequency() {
         const std::uint16_t device = Open("Scanner");
@@ -234,6 +275,12 @@ TEST_F(HamlibDeviceTest, ATypedFrequencyReachesTheDummyRadio) {
     EXPECT_EQ(scan_close_device(device), 0);
 }
 
+TEST_F(HamlibDeviceTest, TheDummyRadioSweepsABandStepByStep) {
+    InProcess();
+    SweepBand(
+        [](std::uint16_t device) { return Read(device).get(DeviceStatus::kCurrentFrequency); });
+}
+
 TEST_F(HamlibDeviceTest, AModelOrPortTheLibraryCannotUseIsRefused) {
     for (const auto& [lines, status] :
          {std::pair{"Port=/dev/null\nRigModel=999999\n", rec::kStatusNotSupported},
@@ -253,8 +300,11 @@ TEST_F(HamlibDeviceTest, ANetworkedRadioScansLosesItsServerAndComesBack) {
     }
     Rigctld server;
     Networked(server);
-    ScanProgram(
-        [&server](std::uint16_t) { return static_cast<std::uint32_t>(server.Tuned().first); });
+    const auto onServer = [&server](std::uint16_t) {
+        return static_cast<std::uint32_t>(server.Tuned().first);
+    };
+    ScanProgram(onServer);
+    SweepBand(onServer);
 
     // The server goes away while an engine scans: the engine says the radio does not answer.
     const std::uint16_t engine = Create(m_window.hwnd(), "Scanner");
