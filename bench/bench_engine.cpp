@@ -1,6 +1,7 @@
 // The front panel's hot path (reading the engine status and draining the history), and what the
 // simulated engine costs per channel it scans.
 
+#include "BenchProgram.h"
 #include "platform/engine/EngineApi.h"
 #include "platform/engine/EngineSim.h"
 #include "platform/records/DeviceStatus.h"
@@ -24,25 +25,6 @@ using hb::records::ProgHeader;
 constexpr const char* kSettings = "/virtual/Bench.ini";
 constexpr std::size_t kChannels = 100;
 
-std::vector<std::uint8_t> Program() {
-    std::vector<std::uint8_t> block(hb::records::ProgEntryOffset(kChannels));
-    ProgHeader head;
-    head.set(ProgHeader::kBlockSize, static_cast<std::uint32_t>(block.size()));
-    head.set(ProgHeader::kMagic, ProgHeader::kMagicValue);
-    head.set(ProgHeader::kEntryCount, static_cast<std::uint16_t>(kChannels));
-    head.copyTo(block);
-    for (std::size_t i = 0; i < kChannels; ++i) {
-        ProgEntry entry;
-        entry.set(ProgEntry::kKind, 53530005);
-        parm record;
-        record.set(parm::kFrequency, static_cast<std::uint32_t>(450'000'000 + i * 12'500));
-        record.set(parm::kObjectHandle, static_cast<std::uint32_t>(1000 + i));
-        entry.set(ProgEntry::kParm, record);
-        entry.copyTo(std::span(block).subspan(hb::records::ProgEntryOffset(i)));
-    }
-    return block;
-}
-
 // A fresh platform on the manual clock with one engine on a simulated radio whose settings
 // section gets `options`. The engine runs as in the program: no journal, no window.
 std::uint16_t FreshEngine(const char* options) {
@@ -52,7 +34,7 @@ std::uint16_t FreshEngine(const char* options) {
     hb::win::ini::ResetForTests();
     hb::win::ini::Seed(kSettings, std::string("[Bench]\nType=2\nPort=SIM\n") + options);
     EngineSim::SetSettingsFile(kSettings);
-    const std::vector<std::uint8_t> program = Program();
+    const std::vector<std::uint8_t> program = BenchProgram(kChannels, 450'000'000);
     last = scan_create_single_engine("Bench", program.data(), HWND{}, 0);
     return last;
 }

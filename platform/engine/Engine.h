@@ -54,6 +54,8 @@ public:
     // Takes the new program copy and starts again from its first slot.
     void Reload(std::uint32_t programId);
     void FillStatus(EngineStatus& status) const;
+    // The receiver read the channel tuned last: a scan waiting for that goes on at once.
+    void ReceiverHeard(const Device& receiver);
 
     bool TakeHistory(HistoryRecord& record);
     bool TakeDtmf(DtmfRecord& record);

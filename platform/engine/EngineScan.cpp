@@ -85,6 +85,12 @@ void Engine::ListenTuned() {
     ScheduleAt(due);
 }
 
+void Engine::ReceiverHeard(const Device& receiver) {
+    if (&receiver == m_setup.receiver && m_phase == Phase::Scanning && m_listenDue) {
+        ScheduleAt(hb::win::NowMs());
+    }
+}
+
 void Engine::BeginHit(std::uint8_t level) {
     const std::int64_t now = hb::win::NowMs();
     m_hit = {};

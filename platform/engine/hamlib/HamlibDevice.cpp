@@ -50,6 +50,7 @@ void HamlibDevice::Tune(const Parm& record) {
     channel.width = static_cast<pbwidth_t>(record.get(Parm::kBandwidth));
     channel.narrow = mode.passband == Passband::Narrow;
     channel.wide = mode.passband == Passband::Wide;
+    channel.squelch = m_squelch;
     m_tuning = m_rig->Tune(channel);
     ++m_tunings;
     if (!m_wait) {
@@ -84,8 +85,9 @@ unsigned HamlibDevice::ChannelsPerSecond() const {
     if (roundTripMs <= 0) {
         return m_rate;
     }
+    // Rounded up, so that the radio's own round trips, not the rate, set the pace of a scan.
     return static_cast<unsigned>(
-        std::clamp(std::floor(1000 / roundTripMs), 1.0, static_cast<double>(kMaxScanRate)));
+        std::clamp(std::ceil(1000 / roundTripMs), 1.0, static_cast<double>(kMaxScanRate)));
 }
 
 Reply HamlibDevice::Handle(const Request& request) {
@@ -173,6 +175,10 @@ std::uint16_t HamlibDevice::LinkStatus() const {
 // A reading is in: the window hears when what it shows changed or the link was lost.
 void HamlibDevice::Arrived() {
     const RigReading reading = m_rig->Latest();
+    if (m_wait && reading.tuning >= m_tuning) {
+        // An engine scanning on this radio need not wait for its next step.
+        Registry::Get().ForEachEngine([this](Engine& engine) { engine.ReceiverHeard(*this); });
+    }
     if (reading.tuning >= m_tuning || reading.failure) {
         m_wait.reset();
     }

@@ -188,7 +188,7 @@ void HamlibRig::Run() {
                 break;
             }
         }
-        if (IsLinkFailure(code) || IsLinkFailure(code = Read(reading, channel.has_value()))) {
+        if (IsLinkFailure(code) || IsLinkFailure(code = Read(reading, channel))) {
             lost = true;
             break;
         }
@@ -237,15 +237,19 @@ bool HamlibRig::Apply(const RigChannel& channel, int& code) {
 }
 
 // The strength, the squelch and, after a tuning, the frequency the radio is on; the code of a
-// failure.
-int HamlibRig::Read(RigReading& reading, bool tuned) {
+// failure. Right after a tuning the squelch is asked only when the strength could open it, so a
+// scan costs the radio no more than the tuning and the meter.
+int HamlibRig::Read(RigReading& reading, const std::optional<RigChannel>& tuned) {
     value_t strength{};
     int code = rig_get_level(m_rig, RIG_VFO_CURR, RIG_LEVEL_STRENGTH, &strength);
     if (IsLinkFailure(code)) {
         return code;
     }
     reading.strengthDb = code == RIG_OK ? std::optional(strength.i) : std::nullopt;
-    if (m_readsSquelch) {
+    reading.squelchOpen = std::nullopt;
+    const bool shut =
+        tuned && reading.strengthDb && SignalByteOf(*reading.strengthDb) <= tuned->squelch;
+    if (m_readsSquelch && !shut) {
         dcd_t dcd = RIG_DCD_OFF;
         code = rig_get_dcd(m_rig, RIG_VFO_CURR, &dcd);
         if (IsLinkFailure(code)) {

@@ -28,14 +28,18 @@ struct RigChannel {
     pbwidth_t width = 0;
     bool narrow = false;
     bool wide = false;
+    // The panel's squelch as a status byte: a strength that does not pass it keeps the channel
+    // shut, so the radio's squelch is not asked right after tuning then.
+    std::uint8_t squelch = 0;
 };
 
 struct RigReading {
     // Which channel handed over the reading belongs to (0: none yet).
     std::uint64_t tuning = 0;
     freq_t frequency = 0;
-    std::optional<int> strengthDb;   // relative to S9; none when the radio does not report it
-    std::optional<bool> squelchOpen; // none when the radio does not report it
+    std::optional<int> strengthDb; // relative to S9; none when the radio does not report it
+    // None when the radio does not report it, or was not asked as the strength keeps it shut.
+    std::optional<bool> squelchOpen;
     bool opened = false;
     // The library's text of the failure once the link is lost.
     std::optional<std::string> failure;
@@ -72,7 +76,7 @@ private:
     HamlibRig(RIG* rig, std::function<void()> posted);
     void Run();
     bool Apply(const RigChannel& channel, int& code);
-    int Read(RigReading& reading, bool tuned);
+    int Read(RigReading& reading, const std::optional<RigChannel>& tuned);
     void Publish(const RigReading& reading);
 
     RIG* m_rig;

@@ -3,26 +3,17 @@
 #include "DeviceLinkTest.h"
 #include "platform/engine/hamlib/HamlibTables.h"
 #include "platform/records/SpanBlockHeader.h"
+#include "platform/testkit/Rigctld.h"
 #include "platform/win/core/Clock.h"
 #include "platform/win/core/ExternalWait.h"
 #include "platform/win/core/MessageLoop.h"
 
-#include <arpa/inet.h>
 #include <hamlib/rig.h>
-#include <netinet/in.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstring>
 #include <functional>
 #include <set>
-#include <thread>
-
-extern char** environ;
 
 namespace hb::engine {
 namespace {
@@ -37,44 +28,20 @@ constexpr std::uint8_t kSteadyLevel = 84;
 constexpr std::uint32_t kTyped = 162'550'000;
 constexpr std::int64_t kPatienceMs = 60'000;
 
-// A rigctld serving Hamlib's dummy radio with a steady meter on a free loopback port.
-class Rigctld {
+// The radio behind a rigctld, asked through a client of the test's own.
+class Rigctld : public hb::testkit::Rigctld {
 public:
-    static bool Installed() { return ::access(kPath, X_OK) == 0; }
-
-    explicit Rigctld(int port = 0) : m_port(port != 0 ? port : FreePort()) { Start(); }
-    ~Rigctld() { Stop(); }
-
-    void Start() {
-        const std::string port = std::to_string(m_port);
-        const char* argv[] = {kPath,           "-m",   "1",          "-T",
-                              "127.0.0.1",     "-t",   port.c_str(), "-C",
-                              "static_data=1", nullptr};
-        if (::posix_spawn(&m_pid, kPath, nullptr, nullptr, const_cast<char**>(argv), environ) !=
-            0) {
-            m_pid = 0;
-            return;
-        }
-        // Ready once it takes a connection; each refusal comes back at once.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!Accepts() && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::yield();
-        }
-    }
+    using hb::testkit::Rigctld::Rigctld;
+    ~Rigctld() { Disconnect(); }
+    Rigctld(const Rigctld&) = delete;
+    Rigctld& operator=(const Rigctld&) = delete;
 
     void Stop() {
         Disconnect();
-        if (m_pid != 0) {
-            ::kill(m_pid, SIGKILL);
-            ::waitpid(m_pid, nullptr, 0);
-            m_pid = 0;
-        }
+        hb::testkit::Rigctld::Stop();
     }
 
-    std::string Address() const { return "127.0.0.1:" + std::to_string(m_port); }
-    int Port() const { return m_port; }
-
-    // What the radio behind the server is tuned to, asked through a client of our own.
+    // What the radio is tuned to.
     std::pair<freq_t, rmode_t> Tuned() {
         if (m_client == nullptr) {
             m_client = rig_init(RIG_MODEL_NETRIGCTL);
@@ -99,36 +66,7 @@ public:
         return value.f;
     }
 
-    static int FreePort() {
-        const int probe = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address = Loopback(0);
-        socklen_t size = sizeof address;
-        ::bind(probe, reinterpret_cast<sockaddr*>(&address), size);
-        ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
-        ::close(probe);
-        return ntohs(address.sin_port);
-    }
-
 private:
-    static constexpr const char* kPath = "/usr/bin/rigctld";
-
-    static sockaddr_in Loopback(int port) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<std::uint16_t>(port));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        return address;
-    }
-
-    bool Accepts() const {
-        const int probe = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        const sockaddr_in address = Loopback(m_port);
-        const bool accepted =
-            ::connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-        ::close(probe);
-        return accepted;
-    }
-
     void Disconnect() {
         if (m_client != nullptr) {
             rig_close(m_client);
@@ -137,8 +75,6 @@ private:
         }
     }
 
-    int m_port;
-    pid_t m_pid = 0;
     RIG* m_client = nullptr;
 };
 
@@ -296,7 +232,7 @@ TEST_F(HamlibDeviceTest, AModelOrPortTheLibraryCannotUseIsRefused) {
 
 TEST_F(HamlibDeviceTest, ANetworkedRadioScansLosesItsServerAndComesBack) {
     if (!Rigctld::Installed()) {
-        GTEST_SKIP() << "rigctld is not installed (Debian package libhamlib-utils)";
+        GTEST_SKIP() << Rigctld::kMissing;
     }
     Rigctld server;
     Networked(server);
@@ -346,7 +282,7 @@ TEST_F(HamlibDeviceTest, ANetworkedRadioScansLosesItsServerAndComesBack) {
 
 TEST_F(HamlibDeviceTest, ModesVolumeAndSquelchReachTheRadioBehindRigctld) {
     if (!Rigctld::Installed()) {
-        GTEST_SKIP() << "rigctld is not installed (Debian package libhamlib-utils)";
+        GTEST_SKIP() << Rigctld::kMissing;
     }
     Rigctld server;
     Networked(server);
