@@ -40,7 +40,8 @@ OpenedDevice OpenHamlibDevice(const std::string& section, const RadioSection& ra
     options.baud = settings.baud;
     options.timeoutMs = settings.replyTimeoutMs;
     options.config = rig.config;
-    auto device = HamlibDevice::Open(section, options, radio.rate);
+    auto device =
+        HamlibDevice::Open(section, options, radio.rate, static_cast<std::uint8_t>(radio.type));
     if (!device) {
         return {nullptr, hb::records::kStatusNotSupported};
     }

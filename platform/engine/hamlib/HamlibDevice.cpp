@@ -3,6 +3,9 @@
 #include "platform/engine/RadioSettings.h"
 #include "platform/engine/Registry.h"
 #include "platform/engine/hamlib/HamlibTables.h"
+#include "platform/engine/hamlib/NetworkPort.h"
+#include "platform/engine/serial/SerialLink.h"
+#include "platform/engine/serial/SerialPort.h"
 #include "platform/records/PrivateMessages.h"
 #include "platform/records/StatusCodes.h"
 #include "platform/records/TextWidths.h"
@@ -12,23 +15,35 @@
 
 namespace hb::engine {
 
+namespace {
+
+// How long a transfer waits for Hamlib to let go of the port: a call in progress ends within
+// its timeout.
+constexpr std::int64_t kReleaseMarginMs = 1000;
+
+bool IsTransferRequest(RequestKind kind) {
+    return RequestPath::Takes(kind) && kind != RequestKind::Stop && kind != RequestKind::Break;
+}
+
+} // namespace
+
 std::unique_ptr<HamlibDevice> HamlibDevice::Open(std::string name, const RigOptions& options,
-                                                 unsigned rate) {
-    std::unique_ptr<HamlibDevice> device(new HamlibDevice(std::move(name), options.port, rate));
-    device->m_rig = HamlibRig::Start(options, [raw = device.get()] { raw->m_post.Post(); });
-    if (!device->m_rig) {
+                                                 unsigned rate, std::uint8_t type) {
+    std::unique_ptr<HamlibDevice> device(new HamlibDevice(std::move(name), options, rate, type));
+    if (!device->StartRig()) {
         return nullptr;
     }
     return device;
 }
 
-HamlibDevice::HamlibDevice(std::string name, std::string port, unsigned rate)
-    : m_name(std::move(name)), m_port(std::move(port)), m_rate(std::clamp(rate, 1u, kMaxScanRate)),
-      m_post([this] { Arrived(); }), m_wait(std::in_place),
+HamlibDevice::HamlibDevice(std::string name, const RigOptions& options, unsigned rate,
+                           std::uint8_t type)
+    : m_name(std::move(name)), m_options(options), m_rate(std::clamp(rate, 1u, kMaxScanRate)),
+      m_type(type), m_post([this] { Arrived(); }), m_wait(std::in_place),
       m_sweep(
           m_name,
           [this](std::uint32_t, std::int64_t) {
-              const RigReading reading = m_rig->Latest();
+              const RigReading reading = Latest();
               return reading.strengthDb ? SignalByteOf(*reading.strengthDb) : std::uint8_t{0};
           },
           [this](UINT message, WPARAM wParam, LPARAM lParam) {
@@ -41,8 +56,26 @@ HamlibDevice::~HamlibDevice() {
     }
 }
 
+bool HamlibDevice::StartRig() {
+    m_rig = HamlibRig::Start(m_options, [this] { m_post.Post(); });
+    return m_rig != nullptr;
+}
+
+// While a transfer holds the port the radio reads as tuned and silent.
+RigReading HamlibDevice::Latest() const {
+    if (m_rig) {
+        return m_rig->Latest();
+    }
+    RigReading released;
+    released.tuning = m_tuning;
+    return released;
+}
+
 void HamlibDevice::Tune(const Parm& record) {
     m_tuned = record;
+    if (!TakeBackPort()) {
+        return;
+    }
     const RigMode mode = RigModeOf(record.get(Parm::kMode));
     RigChannel channel;
     channel.frequency = record.get(Parm::kFrequency);
@@ -59,7 +92,7 @@ void HamlibDevice::Tune(const Parm& record) {
 }
 
 bool HamlibDevice::Heard() const {
-    const RigReading reading = m_rig->Latest();
+    const RigReading reading = Latest();
     return reading.tuning >= m_tuning || reading.failure.has_value();
 }
 
@@ -77,11 +110,11 @@ std::uint8_t HamlibDevice::Level(const RigReading& reading) const {
 }
 
 std::uint8_t HamlibDevice::Signal(std::int64_t) const {
-    return Level(m_rig->Latest());
+    return Level(Latest());
 }
 
 unsigned HamlibDevice::ChannelsPerSecond() const {
-    const double roundTripMs = m_rig->Latest().roundTripMs;
+    const double roundTripMs = Latest().roundTripMs;
     if (roundTripMs <= 0) {
         return m_rate;
     }
@@ -91,6 +124,25 @@ unsigned HamlibDevice::ChannelsPerSecond() const {
 }
 
 Reply HamlibDevice::Handle(const Request& request) {
+    if (IsTransferRequest(request.kind)) {
+        return Transfer(request);
+    }
+    if (m_transfer) {
+        switch (request.kind) {
+        case RequestKind::Stop:
+        case RequestKind::Break:
+            return m_transfer->Handle(request);
+        case RequestKind::Wait:
+            return {LinkStatus(), false};
+        case RequestKind::GetVolume:
+        case RequestKind::GetSquelch:
+            break;
+        default:
+            if (!TakeBackPort()) {
+                return {hb::records::kStatusNotSupported, false};
+            }
+        }
+    }
     if (LinkStatus() != hb::records::kStatusDone) {
         return {hb::records::kStatusLinkLost, false};
     }
@@ -148,8 +200,45 @@ void HamlibDevice::TuneSweepStep() {
     m_sweepTuning = m_tuning;
 }
 
+// The transfer's requests go over the request path in the radio's own command family; the first
+// takes the port from Hamlib.
+Reply HamlibDevice::Transfer(const Request& request) {
+    if (!m_transfer) {
+        if (IsNetworkPort(m_options.port)) {
+            return {hb::records::kStatusNotSupported, false};
+        }
+        m_sweep.Stop();
+        m_sweepTuning = 0;
+        if (m_rig) {
+            m_rig->Release(std::chrono::milliseconds(
+                std::max<std::int64_t>(m_options.timeoutMs, 0) + kReleaseMarginMs));
+            m_rig.reset();
+            m_wait.reset();
+        }
+        auto opened = SerialPort::Open(m_options.port, m_options.baud);
+        if (!opened.port) {
+            return {opened.status, false};
+        }
+        m_transfer = std::make_unique<RequestPath>(
+            std::make_unique<SerialLink>(std::move(opened.port)), m_type, m_options.timeoutMs,
+            [this] { Registry::Get().PostFrom(this, WM_RADIO_STATUS); });
+    }
+    return m_transfer->Handle(request);
+}
+
+bool HamlibDevice::TakeBackPort() {
+    if (m_rig) {
+        return true;
+    }
+    if (m_transfer && m_transfer->Busy()) {
+        return false;
+    }
+    m_transfer.reset();
+    return StartRig();
+}
+
 void HamlibDevice::FillStatus(DeviceStatus& status, std::int64_t) const {
-    const RigReading reading = m_rig->Latest();
+    const RigReading reading = Latest();
     const std::uint8_t level = Level(reading);
     Parm current = m_tuned;
     if (reading.tuning == m_tuning && reading.frequency > 0) {
@@ -160,21 +249,27 @@ void HamlibDevice::FillStatus(DeviceStatus& status, std::int64_t) const {
     status.set(DeviceStatus::kSignalLevel, level);
     status.set(DeviceStatus::kCurrentParm, current);
     status.set(DeviceStatus::kActivityCounterRx, m_tunings);
-    std::string port = m_port;
+    std::string port = m_options.port;
     if (port.size() > hb::records::kPortNameWidth) {
         port.erase(0, port.size() - hb::records::kPortNameWidth);
     }
     status.setText(DeviceStatus::kPortName, port);
     status.setText(DeviceStatus::kRadioText, m_name);
+    if (m_transfer) {
+        m_transfer->Fill(status);
+    }
 }
 
 std::uint16_t HamlibDevice::LinkStatus() const {
-    return m_rig->Latest().failure ? hb::records::kStatusLinkLost : hb::records::kStatusDone;
+    if (m_transfer) {
+        return m_transfer->Lost() ? hb::records::kStatusLinkLost : hb::records::kStatusDone;
+    }
+    return Latest().failure ? hb::records::kStatusLinkLost : hb::records::kStatusDone;
 }
 
 // A reading is in: the window hears when what it shows changed or the link was lost.
 void HamlibDevice::Arrived() {
-    const RigReading reading = m_rig->Latest();
+    const RigReading reading = Latest();
     if (m_wait && reading.tuning >= m_tuning) {
         // An engine scanning on this radio need not wait for its next step.
         Registry::Get().ForEachEngine([this](Engine& engine) { engine.ReceiverHeard(*this); });

@@ -132,6 +132,12 @@ void HamlibRig::Close() {
     m_wake.notify_one();
 }
 
+void HamlibRig::Release(std::chrono::milliseconds patience) {
+    Close();
+    std::unique_lock lock(m_mutex);
+    m_ended.wait_for(lock, patience, [this] { return m_closed; });
+}
+
 std::uint64_t HamlibRig::Tune(const RigChannel& channel) {
     std::uint64_t tuning = 0;
     {
@@ -205,6 +211,11 @@ void HamlibRig::Run() {
     if (reading.opened) {
         rig_close(m_rig);
     }
+    {
+        std::lock_guard lock(m_mutex);
+        m_closed = true;
+    }
+    m_ended.notify_all();
     if (lost) {
         reading.failure = rigerror(code);
         Publish(reading);

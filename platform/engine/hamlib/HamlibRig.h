@@ -10,6 +10,7 @@
 
 #include <hamlib/rig.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -71,6 +72,8 @@ public:
     RigReading Latest() const;
     // No reading is posted after this returns.
     void Close();
+    // Closes and waits, `patience` at most, until the worker has let go of the radio's port.
+    void Release(std::chrono::milliseconds patience);
 
 private:
     HamlibRig(RIG* rig, std::function<void()> posted);
@@ -85,6 +88,8 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     bool m_closing = false;
+    bool m_closed = false;
+    std::condition_variable m_ended;
     std::optional<RigChannel> m_channel;
     std::uint64_t m_tuning = 0;
     std::map<setting_t, float> m_levels;

@@ -2,6 +2,8 @@
 // radio behind a rigctld on the loopback address.
 #include "DeviceLinkTest.h"
 #include "platform/engine/hamlib/HamlibTables.h"
+#include "platform/engine/sim/SimMemoryRadio.h"
+#include "platform/engine/sim/SimRadioHost.h"
 #include "platform/records/SpanBlockHeader.h"
 #include "platform/testkit/Rigctld.h"
 #include "platform/win/core/Clock.h"
@@ -215,6 +217,42 @@ TEST_F(HamlibDeviceTest, TheDummyRadioSweepsABandStepByStep) {
     InProcess();
     SweepBand(
         [](std::uint16_t device) { return Read(device).get(DeviceStatus::kCurrentFrequency); });
+}
+
+TEST_F(HamlibDeviceTest, AMemoryTransferTakesTheSerialPortAndHamlibGetsItBackAfter) {
+    const auto host = sim::SimRadioHost::Start(std::make_unique<sim::SimMemoryRadio>(74), {});
+    ASSERT_TRUE(host) << "no pseudo-terminal";
+    hb::win::ini::Seed(kSettings,
+                       "[Radios]\nRadio#1=Scanner\n[Scanner]\nType=74\nPort=" + host->SlavePath() +
+                           "\nRigModel=1\nRigConfig=static_data=1\n");
+    const std::uint16_t device = Open("Scanner");
+    const auto waitIdle = [device] { hb::win::RunNestedLoop([device] { return Busy(device); }); };
+
+    const parm written = Memory(127, 462'562'500, "Harbour Master");
+    EXPECT_EQ(scan_device_mem_write(device, &written), 0);
+    waitIdle();
+    EXPECT_EQ(Reply(device), "OK");
+    const parm asking = Asking(127);
+    EXPECT_EQ(scan_device_mem_read(device, &asking), 0);
+    waitIdle();
+    EXPECT_EQ(Current(device), written);
+
+    // Hamlib's radio again: at the panel's open squelch its steady meter shows once the dummy's
+    // own squelch, which comes and goes, lets it through; each try tunes the radio again.
+    EXPECT_EQ(scan_device_set_squelch(device, &kOpen), 0);
+    parm typed;
+    typed.set(parm::kFrequency, kTyped);
+    RunUntil([device, &typed] {
+        if (Read(device).get(DeviceStatus::kSignalLevel) == kSteadyLevel) {
+            return true;
+        }
+        if (!hb::win::ExternalWaitHeld()) {
+            EXPECT_EQ(scan_device_vfo_fast_write(device, &typed), 0);
+        }
+        return false;
+    });
+    EXPECT_EQ(Read(device).get(DeviceStatus::kCurrentFrequency), kTyped);
+    EXPECT_EQ(scan_close_device(device), 0);
 }
 
 TEST_F(HamlibDeviceTest, AModelOrPortTheLibraryCannotUseIsRefused) {
