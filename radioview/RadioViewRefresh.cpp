@@ -6,6 +6,7 @@
 #include "platform/engine/EngineApi.h"
 #include "platform/records/EngineStates.h"
 #include "platform/records/EngineStatus.h"
+#include "platform/records/StatusCodes.h"
 #include "platform/tessary/app/RosterDoc.h"
 #include "platform/tessary/audio/AudioLog.h"
 #include "platform/tessary/model/Chan.h"
@@ -62,7 +63,12 @@ LRESULT CRadioView::OnRadioStatus(WPARAM, LPARAM) {
     }
     auto engine = std::make_unique<EngineStatus>();
     auto device = std::make_unique<DeviceStatus>();
-    if (m_rig->EngineStatus(engine->data()) != 0 || m_rig->DeviceStatus(device->data()) != 0) {
+    if (m_rig->EngineStatus(engine->data()) != 0) {
+        return 0;
+    }
+    // A radio whose link is lost still fills its status; the panel says so over the channel text.
+    const std::uint16_t deviceRead = m_rig->DeviceStatus(device->data());
+    if (deviceRead != 0 && deviceRead != hb::records::kStatusLinkLost) {
         return 0;
     }
     if (device->get(DeviceStatus::kLocalControl) != 0) {
@@ -113,6 +119,9 @@ LRESULT CRadioView::OnRadioStatus(WPARAM, LPARAM) {
     }
     RaiseAlarm(alarm, object, user);
     UpdateStatusDisplay(engine->data(), device->data(), object, user);
+    if (deviceRead == hb::records::kStatusLinkLost || state == hb::records::kEngineLinkLost) {
+        ShowChannelName(hb::records::StatusText(hb::records::kStatusLinkLost));
+    }
     FollowDevice(device->data());
     if (m_frame && m_frame->TonePanel()) {
         m_frame->TonePanel()->UpdateStatus(engine->data(), device->data());

@@ -2,6 +2,8 @@
 // Results and states of our engine beyond the shared ones in platform/records. Callers test only
 // bit 15 of a result; the values here tell a test or a trace what went wrong.
 
+#include "platform/records/EngineStates.h"
+
 #include <cstdint>
 
 namespace hb::engine {
@@ -14,7 +16,7 @@ inline constexpr std::uint16_t kStatusEmptyChannel = 0x8600;    // a memory chan
 
 // States of the simulated engine next to the shared ones (stopped, paused, on a channel).
 inline constexpr std::uint8_t kEngineStarting = 0;
-inline constexpr std::uint8_t kEngineLinkLost = 2; // the radio does not answer
+using hb::records::kEngineLinkLost;
 inline constexpr std::uint8_t kEngineStopping = 3;
 inline constexpr std::uint8_t kEngineScanning = 4;
 

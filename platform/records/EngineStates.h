@@ -7,6 +7,7 @@
 namespace hb::records {
 
 inline constexpr std::uint8_t kEngineStopped = 1;
+inline constexpr std::uint8_t kEngineLinkLost = 2; // the radio does not answer
 inline constexpr std::uint8_t kEngineOnChannel = 5;
 inline constexpr std::uint8_t kEngineOnChannelActive = 6; // the hit lamp is on
 inline constexpr std::uint8_t kEnginePaused = 7;
