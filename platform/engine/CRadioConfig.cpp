@@ -4,6 +4,8 @@
 #include "platform/engine/GlobalRadioConfig.h"
 #include "platform/engine/RadioList.h"
 #include "platform/engine/device/LinkSettings.h"
+#include "platform/engine/hamlib/HamlibModels.h"
+#include "platform/engine/hamlib/RigSettings.h"
 #include "platform/win/store/PrivateProfile.h"
 
 using namespace hb::engine;
@@ -18,7 +20,7 @@ const hb::afx::DialogTemplate& Template() {
         .caption = "Radio Configuration",
         .style = WS_POPUP | WS_CAPTION | WS_SYSMENU,
         .cx = 260,
-        .cy = 170,
+        .cy = 210,
         .fontName = "MS Sans Serif",
         .fontSize = 8,
         .controls =
@@ -85,12 +87,34 @@ const hb::afx::DialogTemplate& Template() {
                  .y = 131,
                  .cx = 59,
                  .cy = 14},
+                {.id = 0,
+                 .className = "Static",
+                 .text = "Hamlib model",
+                 .style = WS_VISIBLE,
+                 .x = 7,
+                 .y = 150,
+                 .cx = 180,
+                 .cy = 8},
+                {.id = CRadioConfig::IDC_RIG_MODEL,
+                 .className = "ComboBox",
+                 .style = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST,
+                 .x = 7,
+                 .y = 160,
+                 .cx = 180,
+                 .cy = 120},
+                {.id = CRadioConfig::IDC_RIG_STATE,
+                 .className = "Static",
+                 .style = WS_VISIBLE,
+                 .x = 7,
+                 .y = 178,
+                 .cx = 180,
+                 .cy = 26},
                 {.id = IDOK,
                  .className = "Button",
                  .text = "Close",
                  .style = WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
                  .x = 194,
-                 .y = 149,
+                 .y = 189,
                  .cx = 59,
                  .cy = 14},
             },
@@ -98,22 +122,30 @@ const hb::afx::DialogTemplate& Template() {
     return dialog;
 }
 
+// The model box's first entry: the radio is not driven through Hamlib.
+constexpr const char* kNoModel = "(none)";
+
 } // namespace
 
 BEGIN_MESSAGE_MAP(CRadioConfig, CDialog)
 ON_BN_CLICKED(IDC_ADD_SIMULATED, &CRadioConfig::OnAddSimulated)
 ON_BN_CLICKED(IDC_REMOVE, &CRadioConfig::OnRemove)
 ON_BN_CLICKED(IDC_SET_PORT, &CRadioConfig::OnSetPort)
+ON_NOTIFY(LVN_ITEMCHANGED, IDC_RADIO_LIST, &CRadioConfig::OnRadioChanged)
 END_MESSAGE_MAP()
 
 CRadioConfig::CRadioConfig(const char* settingsPath, CWnd* pParentWnd)
     : CDialog(&Template(), pParentWnd), m_path(settingsPath ? settingsPath : "") {}
+
+CRadioConfig::~CRadioConfig() = default;
 
 void CRadioConfig::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_RADIO_LIST, m_radios);
     DDX_Control(pDX, IDC_PORT, m_port);
     DDX_Control(pDX, IDC_BAUD, m_baud);
+    DDX_Control(pDX, IDC_RIG_MODEL, m_rigModel);
+    DDX_Control(pDX, IDC_RIG_STATE, m_rigState);
 }
 
 BOOL CRadioConfig::OnInitDialog() {
@@ -130,6 +162,12 @@ BOOL CRadioConfig::OnInitDialog() {
         m_baud.AddString(std::to_string(baud).c_str());
     }
     m_baud.SelectString(-1, std::to_string(kDefaultBaud).c_str());
+    m_rigModel.AddString(kNoModel);
+    for (const HamlibModel& model : HamlibModels()) {
+        const int item = m_rigModel.AddString((model.maker + " " + model.model).c_str());
+        m_rigModel.SetItemData(item, static_cast<DWORD_PTR>(model.number));
+    }
+    m_rigModel.SetCurSel(0);
     FillRadios();
     return TRUE;
 }
@@ -175,6 +213,24 @@ void CRadioConfig::OnRemove() {
     FillRadios();
 }
 
+// The model box shows the Hamlib model of the radio chosen in the list.
+void CRadioConfig::OnRadioChanged(NMHDR*, LRESULT* result) {
+    *result = 0;
+    const std::optional<ConfiguredRadio> radio = SelectedRadio();
+    if (!radio) {
+        return;
+    }
+    const long model = ReadRigSettings(m_path, radio->section.name).model;
+    int shown = 0;
+    for (int item = 1; item < m_rigModel.GetCount(); ++item) {
+        if (static_cast<long>(m_rigModel.GetItemData(item)) == model) {
+            shown = item;
+            break;
+        }
+    }
+    m_rigModel.SetCurSel(shown);
+}
+
 void CRadioConfig::OnSetPort() {
     const std::optional<ConfiguredRadio> radio = SelectedRadio();
     // The port box takes a path typed in as well as one chosen from its list.
@@ -185,11 +241,38 @@ void CRadioConfig::OnSetPort() {
     if (m_baud.GetCurSel() >= 0) {
         m_baud.GetLBText(m_baud.GetCurSel(), baud);
     }
+    const int modelItem = m_rigModel.GetCurSel();
+    const std::string model =
+        modelItem > 0 ? std::to_string(static_cast<long>(m_rigModel.GetItemData(modelItem))) : "";
     const char* section = radio ? radio->section.name.c_str() : "";
+    // No model removes the key: the radio is no longer driven through Hamlib.
     if (!radio || port.IsEmpty() || baud.IsEmpty() ||
         !WritePrivateProfileString(section, "Port", port, m_path.c_str()) ||
-        !WritePrivateProfileString(section, "Baud", baud, m_path.c_str())) {
+        !WritePrivateProfileString(section, "Baud", baud, m_path.c_str()) ||
+        !WritePrivateProfileString(section, "RigModel", model.empty() ? nullptr : model.c_str(),
+                                   m_path.c_str())) {
         MessageBeep(MB_ICONASTERISK);
+    } else if (!model.empty()) {
+        Probe(section);
     }
     FillRadios();
+}
+
+// Opens the radio as its section now says; the state line tells how it went.
+void CRadioConfig::Probe(const std::string& section) {
+    const RadioSection radio = ReadRadioSection(m_path, section);
+    const RigSettings rig = ReadRigSettings(m_path, section);
+    const LinkSettings link = ReadLinkSettings(m_path, section);
+    RigOptions options;
+    options.model = static_cast<rig_model_t>(rig.model);
+    options.port = radio.port;
+    options.baud = link.baud;
+    options.timeoutMs = link.replyTimeoutMs;
+    options.config = rig.config;
+    m_probe = RigProbe::Start(options, [this](const std::optional<std::string>& failure) {
+        m_rigState.SetWindowText(failure ? ("The radio cannot be opened: " + *failure).c_str()
+                                         : "The radio answers through Hamlib.");
+    });
+    m_rigState.SetWindowText(m_probe ? "Opening the radio through Hamlib..."
+                                     : "Hamlib does not know this model or its settings.");
 }

@@ -2,6 +2,7 @@
 
 #include "platform/engine/hamlib/HamlibTables.h"
 
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <string_view>
@@ -73,6 +74,18 @@ void WorkerEnded() {
     std::lock_guard lock(workers.mutex);
     --workers.count;
     workers.ended.notify_all();
+}
+
+// The library's own text of a failure code, without the trace of calls it keeps beside it.
+std::string ErrorText(int code) {
+    // The library writes the text into one buffer of its own.
+    static std::mutex mutex;
+    std::lock_guard lock(mutex);
+    std::string text = rigerror2(code);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())) != 0) {
+        text.pop_back();
+    }
+    return text;
 }
 
 void QuietLibrary() {
@@ -217,7 +230,7 @@ void HamlibRig::Run() {
     }
     m_ended.notify_all();
     if (lost) {
-        reading.failure = rigerror(code);
+        reading.failure = ErrorText(code);
         Publish(reading);
     }
 }
