@@ -260,19 +260,11 @@ void CRadioConfig::OnSetPort() {
 
 // Opens the radio as its section now says; the state line tells how it went.
 void CRadioConfig::Probe(const std::string& section) {
-    const RadioSection radio = ReadRadioSection(m_path, section);
-    const RigSettings rig = ReadRigSettings(m_path, section);
-    const LinkSettings link = ReadLinkSettings(m_path, section);
-    RigOptions options;
-    options.model = static_cast<rig_model_t>(rig.model);
-    options.port = radio.port;
-    options.baud = link.baud;
-    options.timeoutMs = link.replyTimeoutMs;
-    options.config = rig.config;
-    m_probe = RigProbe::Start(options, [this](const std::optional<std::string>& failure) {
-        m_rigState.SetWindowText(failure ? ("The radio cannot be opened: " + *failure).c_str()
-                                         : "The radio answers through Hamlib.");
-    });
+    m_probe = RigProbe::Start(
+        ReadRigOptions(m_path, section), [this](const std::optional<std::string>& failure) {
+            m_rigState.SetWindowText(failure ? ("The radio cannot be opened: " + *failure).c_str()
+                                             : "The radio answers through Hamlib.");
+        });
     m_rigState.SetWindowText(m_probe ? "Opening the radio through Hamlib..."
                                      : "Hamlib does not know this model or its settings.");
 }

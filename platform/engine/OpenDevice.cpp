@@ -24,8 +24,7 @@ namespace {
 constexpr std::uint32_t kTrunkCaps = 0x80 | 0x100;
 
 // A radio whose section names a Hamlib model, on a serial device or at host:port of a rigctld.
-OpenedDevice OpenHamlibDevice(const std::string& section, const RadioSection& radio,
-                              const RigSettings& rig, const LinkSettings& settings) {
+OpenedDevice OpenHamlibDevice(const std::string& section, const RadioSection& radio) {
     if (!IsNetworkPort(radio.port)) {
         if (!IsSerialPort(radio.port)) {
             return {nullptr, hb::records::kStatusNotSupported};
@@ -34,14 +33,8 @@ OpenedDevice OpenHamlibDevice(const std::string& section, const RadioSection& ra
             return {nullptr, hb::records::kStatusNoSuchPort};
         }
     }
-    RigOptions options;
-    options.model = static_cast<rig_model_t>(rig.model);
-    options.port = radio.port;
-    options.baud = settings.baud;
-    options.timeoutMs = settings.replyTimeoutMs;
-    options.config = rig.config;
-    auto device =
-        HamlibDevice::Open(section, options, radio.rate, static_cast<std::uint8_t>(radio.type));
+    auto device = HamlibDevice::Open(section, ReadRigOptions(SettingsFile(), section), radio.rate,
+                                     static_cast<std::uint8_t>(radio.type));
     if (!device) {
         return {nullptr, hb::records::kStatusNotSupported};
     }
@@ -79,11 +72,11 @@ OpenedDevice OpenDevice(const std::string& section, DeviceRole role) {
                                               std::move(link), settings.replyTimeoutMs),
                 0};
     }
-    if (const RigSettings rig = ReadRigSettings(SettingsFile(), section); rig.model != 0) {
+    if (ReadRigSettings(SettingsFile(), section).model != 0) {
         if (role == DeviceRole::ToneReader) {
             return {nullptr, hb::records::kStatusNotSupported};
         }
-        return OpenHamlibDevice(section, radio, rig, settings);
+        return OpenHamlibDevice(section, radio);
     }
     if (role != DeviceRole::Radio || !IsSerialPort(radio.port)) {
         return {nullptr, hb::records::kStatusNotSupported};

@@ -1,6 +1,7 @@
 #include "platform/engine/hamlib/RigSettings.h"
 
 #include "platform/engine/RadioSettings.h"
+#include "platform/engine/device/LinkSettings.h"
 #include "platform/win/sys/Files.h"
 
 #include <charconv>
@@ -17,6 +18,18 @@ RigSettings ReadRigSettings(const std::string& path, const std::string& section)
     }
     settings.config = ReadSetting(path, section.c_str(), "RigConfig", MAX_PATH);
     return settings;
+}
+
+RigOptions ReadRigOptions(const std::string& path, const std::string& section) {
+    const RigSettings rig = ReadRigSettings(path, section);
+    const LinkSettings link = ReadLinkSettings(path, section);
+    RigOptions options;
+    options.model = static_cast<rig_model_t>(rig.model);
+    options.port = ReadRadioSection(path, section).port;
+    options.baud = link.baud;
+    options.timeoutMs = link.replyTimeoutMs;
+    options.config = rig.config;
+    return options;
 }
 
 } // namespace hb::engine

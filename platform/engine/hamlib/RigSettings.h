@@ -5,6 +5,8 @@
 //               form host:port, a rigctld on another machine (model 2)
 //   RigConfig = Hamlib's own settings of the model, "name=value" pairs separated by commas
 
+#include "platform/engine/hamlib/HamlibRig.h"
+
 #include <string>
 
 namespace hb::engine {
@@ -15,5 +17,9 @@ struct RigSettings {
 };
 
 RigSettings ReadRigSettings(const std::string& path, const std::string& section);
+
+// What Hamlib is given to open the radio of the section: its model and settings, "Port", "Baud"
+// and "ReplyTimeout".
+RigOptions ReadRigOptions(const std::string& path, const std::string& section);
 
 } // namespace hb::engine
