@@ -34,6 +34,31 @@ TEST_F(ProgramRadioConfigOnScreenTest, RadioSettingsShowThePortAndBaudBoxes) {
     ASSERT_TRUE(radios) << program.Output();
     ASSERT_TRUE(driver->WaitUntilPainted(*radios, kWait));
     EXPECT_TRUE(driver->Screenshot(*radios, ArtefactPath("program-radio-configuration.png")));
+
+    // The first radio gets the first of Hamlib's models; the library's answer shows below it.
+    constexpr int kFirstRadioY = 35;
+    constexpr int kModelX = 140;
+    constexpr int kModelY = 268;
+    constexpr int kSetPortX = 333;
+    constexpr int kSetPortY = 222;
+    constexpr int kStateY = 285;
+    driver->Click(*radios, kModelX / 2, kFirstRadioY);
+    const auto closed = driver->Pixels(*radios, 0, kModelY, kSetPortX, 40);
+    driver->Click(*radios, kModelX, kModelY);
+    EXPECT_TRUE(driver->WaitUntilChanged(*radios, 0, kModelY, kSetPortX, 40, closed, kWait));
+    EXPECT_TRUE(
+        driver->Screenshot(*radios, ArtefactPath("program-radio-configuration-models.png")));
+    constexpr int kFirstModelY = 300; // the entry under "(none)" in the dropped list
+    driver->Click(*radios, kModelX, kFirstModelY);
+    // The list is gone once the dialog's face shows again where it hung.
+    constexpr int kUnderListX = 200;
+    const unsigned long face = closed[(kFirstModelY - kModelY) * kSetPortX + kUnderListX];
+    EXPECT_TRUE(driver->WaitForPixel(*radios, kUnderListX, kFirstModelY, face, kWait));
+    const auto before = driver->Pixels(*radios, 0, kStateY, kSetPortX, 40);
+    driver->Click(*radios, kSetPortX, kSetPortY);
+    EXPECT_TRUE(driver->WaitUntilChanged(*radios, 0, kStateY, kSetPortX, 40, before, kWait));
+    EXPECT_TRUE(
+        driver->Screenshot(*radios, ArtefactPath("program-radio-configuration-hamlib.png")));
     driver->Press("Escape");
     ASSERT_TRUE(driver->WaitUntilGone(*radios, kWait));
     driver->Press("Escape");
