@@ -138,8 +138,9 @@ Reply HamlibDevice::Handle(const Request& request) {
         case RequestKind::GetSquelch:
             break;
         default:
+            // A transfer still running holds the port.
             if (!TakeBackPort()) {
-                return {hb::records::kStatusNotSupported, false};
+                return {hb::records::kStatusPortInUse, false};
             }
         }
     }

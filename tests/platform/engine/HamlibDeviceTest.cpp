@@ -234,14 +234,16 @@ TEST_F(HamlibDeviceTest, AMemoryTransferTakesTheSerialPortAndHamlibGetsItBackAft
     EXPECT_EQ(Reply(device), "OK");
     const parm asking = Asking(127);
     EXPECT_EQ(scan_device_mem_read(device, &asking), 0);
+    // While the transfer talks to the radio, Hamlib cannot have the port.
+    parm typed;
+    typed.set(parm::kFrequency, kTyped);
+    EXPECT_EQ(scan_device_vfo_fast_write(device, &typed), rec::kStatusPortInUse);
     waitIdle();
     EXPECT_EQ(Current(device), written);
 
     // Hamlib's radio again: at the panel's open squelch its steady meter shows once the dummy's
     // own squelch, which comes and goes, lets it through; each try tunes the radio again.
     EXPECT_EQ(scan_device_set_squelch(device, &kOpen), 0);
-    parm typed;
-    typed.set(parm::kFrequency, kTyped);
     RunUntil([device, &typed] {
         if (Read(device).get(DeviceStatus::kSignalLevel) == kSteadyLevel) {
             return true;
