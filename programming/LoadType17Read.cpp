@@ -72,6 +72,8 @@ void CLoader::UploadType17(TransferCursor&) {
         ForEachTrunkList17(group, [this](Bank& bank, std::uint16_t number) {
             return OpenIdList17(number) != 0 || ReadIdList17(bank) == 0;
         });
+        // Cancel on an ID the bank cannot read ends the ID pass only.
+        m_read_complete = !Stopped();
     }
     SendCommandList(kRefClose, "KEY01\rIDN\rQUN\rMUA\r", &m_progress);
     if (m_document) {
@@ -139,7 +141,7 @@ int CLoader::ReadIdList17(Bank& bank) {
             return 0;
         }
         const std::string text(hb::records::ReplyFrom1(reply, kSlotTextAt));
-        m_progress.SetFrequency(text.c_str());
+        m_progress.SetIdText(text.c_str());
         hb::records::UserId& id = entries[slot]->id();
         if (text.starts_with(kEmptySlot)) {
             id = hb::records::UserId{};

@@ -191,8 +191,8 @@ TEST_F(TransferOnScreenTest, TheProgressWindowWhileAMemoryRadioIsRead) {
     user.join();
     EXPECT_EQ(failure, "");
     EXPECT_TRUE(boxes.empty());
-    ASSERT_FALSE(doc.GetGroup()->banks().empty());
-    EXPECT_EQ(doc.GetGroup()->banks()[0]->members()[0]->frequency(), 146'520'000u);
+    // Stop left the new group as it was.
+    EXPECT_TRUE(doc.GetGroup()->banks().empty());
 }
 
 TEST_F(TransferOnScreenTest, TheProgressWindowWhileATrunkScannersTalkgroupIsWritten) {
