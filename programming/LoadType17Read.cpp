@@ -7,7 +7,6 @@
 #include "platform/records/ReplyText.h"
 #include "platform/tessary/app/ObjectDoc.h"
 #include "platform/tessary/model/ConvertUser.h"
-#include "platform/tessary/model/Format.h"
 #include "platform/tessary/model/Group.h"
 #include "platform/tessary/model/Radio.h"
 #include "programming/FamilyMembers.h"
@@ -107,11 +106,7 @@ int CLoader::ReadBank17(Bank& bank, std::uint16_t number) {
 }
 
 int CLoader::ReadChannel17(Chan& channel, std::uint16_t memory) {
-    if (ReadChannel43(channel, memory) != 0) {
-        return 1;
-    }
-    m_progress.SetFrequency(format_frequency(channel.frequency()).c_str());
-    return 0;
+    return ReadChannel43(channel, memory);
 }
 
 int CLoader::ReadSearchRange17(Chan& range, unsigned number) {

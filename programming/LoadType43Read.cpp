@@ -6,6 +6,7 @@
 #include "platform/records/ReplyText.h"
 #include "platform/tessary/app/ObjectDoc.h"
 #include "platform/tessary/model/ConvertUser.h"
+#include "platform/tessary/model/Format.h"
 #include "platform/tessary/model/Group.h"
 #include "platform/tessary/model/Radio.h"
 #include "platform/win/core/Hooks.h"
@@ -257,6 +258,7 @@ int CLoader::ReadChannel43(Chan& channel, std::uint16_t memory) {
         return 1;
     }
     Parm record = DeviceRecord(*this);
+    m_progress.SetFrequency(format_frequency(record.get(Parm::kFrequency)).c_str());
     if (record.get(Parm::kFrequency) == 0) {
         channel.SetParm(record);
         channel.reset(m_radio.get());
