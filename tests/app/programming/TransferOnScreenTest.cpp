@@ -221,6 +221,10 @@ TEST_F(TransferOnScreenTest, TheProgressWindowFollowsEachMemoryAsItIsRead) {
                                    const auto window = driver->FindWindow("Data Transfer", 5s);
                                    shown.push_back(window ? driver->Pixels(*window, 0, 0, 360, 200)
                                                           : std::vector<unsigned long>{});
+                                   if (window && commands == 22) {
+                                       driver->Screenshot(*window,
+                                                          ArtefactPath("transfer-type17-read.png"));
+                                   }
                                }
                                return false;
                            }});
