@@ -54,6 +54,11 @@ void CLoadProgressDlg::SetChannel(unsigned channel) {
     SetItem(tr::kChannel, std::to_string(channel).c_str());
 }
 
+void CLoadProgressDlg::SetValue(LPCSTR caption, LPCSTR text) {
+    SetItem(tr::kValueLabel, caption);
+    SetItem(tr::kFrequency, text);
+}
+
 void CLoadProgressDlg::SetItem(int id, LPCSTR text) {
     if (m_hWnd) {
         SetDlgItemText(id, text);

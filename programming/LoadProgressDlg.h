@@ -21,7 +21,12 @@ public:
     void SetDocument(LPCSTR text) { SetItem(hb::resources::transfer::kDocument, text); }
     void SetRigName(LPCSTR text) { SetItem(hb::resources::transfer::kRigName, text); }
     void SetChannelText(LPCSTR text) { SetItem(hb::resources::transfer::kChannel, text); }
-    void SetFrequency(LPCSTR text) { SetItem(hb::resources::transfer::kFrequency, text); }
+    // The value line, captioned with what it shows.
+    void SetFrequency(LPCSTR text) { SetValue("Frequency:", text); }
+    void SetTag(LPCSTR text) { SetValue("Tag:", text); }
+    void SetIdText(LPCSTR text) { SetValue("ID:", text); }
+    void SetFipsCode(LPCSTR text) { SetValue("FIPS code:", text); }
+    void SetName(LPCSTR text) { SetValue("Name:", text); }
     void SetCurrentItem(LPCSTR text) { SetItem(hb::resources::transfer::kItem, text); }
     // "Channel:", "Slot:", ...: what the channel line counts.
     void SetItemLabel(LPCSTR text) { SetItem(hb::resources::transfer::kItemLabel, text); }
@@ -39,6 +44,7 @@ protected:
 
 private:
     void SetItem(int id, LPCSTR text);
+    void SetValue(LPCSTR caption, LPCSTR text);
 
     int m_abort = 0;
     HWND m_owner{};

@@ -228,7 +228,7 @@ void CLoader::EnterFleetMap17(const Bank& bank, std::uint16_t number) {
 void CLoader::TypeUserId17(UserIdEntry& entry, const Bank& bank, unsigned slot) {
     m_progress.SetChannelText(Type17Codes::SlotName(slot).c_str());
     const std::string text = FormatTypeIUserId(entry.id(), bank);
-    m_progress.SetFrequency(text.c_str());
+    m_progress.SetIdText(text.c_str());
     const std::vector<std::string> keys = Type17Codes::IdKeys(text, entry.id(), bank);
     if (!keys.empty()) {
         for (const std::string& key : keys) {

@@ -7,7 +7,6 @@
 #include "platform/records/ReplyText.h"
 #include "platform/tessary/app/ObjectDoc.h"
 #include "platform/tessary/model/ConvertUser.h"
-#include "platform/tessary/model/Format.h"
 #include "platform/tessary/model/Group.h"
 #include "platform/tessary/model/Radio.h"
 #include "programming/FamilyMembers.h"
@@ -72,6 +71,8 @@ void CLoader::UploadType17(TransferCursor&) {
         ForEachTrunkList17(group, [this](Bank& bank, std::uint16_t number) {
             return OpenIdList17(number) != 0 || ReadIdList17(bank) == 0;
         });
+        // Cancel on an ID the bank cannot read ends the ID pass only.
+        m_read_complete = !Stopped();
     }
     SendCommandList(kRefClose, "KEY01\rIDN\rQUN\rMUA\r", &m_progress);
     if (m_document) {
@@ -105,11 +106,7 @@ int CLoader::ReadBank17(Bank& bank, std::uint16_t number) {
 }
 
 int CLoader::ReadChannel17(Chan& channel, std::uint16_t memory) {
-    if (ReadChannel43(channel, memory) != 0) {
-        return 1;
-    }
-    m_progress.SetFrequency(format_frequency(channel.frequency()).c_str());
-    return 0;
+    return ReadChannel43(channel, memory);
 }
 
 int CLoader::ReadSearchRange17(Chan& range, unsigned number) {
@@ -139,7 +136,7 @@ int CLoader::ReadIdList17(Bank& bank) {
             return 0;
         }
         const std::string text(hb::records::ReplyFrom1(reply, kSlotTextAt));
-        m_progress.SetFrequency(text.c_str());
+        m_progress.SetIdText(text.c_str());
         hb::records::UserId& id = entries[slot]->id();
         if (text.starts_with(kEmptySlot)) {
             id = hb::records::UserId{};

@@ -117,7 +117,7 @@ int CLoader::WriteUserId35(UserIdEntry& entry, const Bank& bank, CLoadProgressDl
     const TrunkCommandCodec::UserIdSlot place = TrunkCommandCodec::UserIdSlotAt(slot);
     const std::string text = TrunkCommandCodec::UserIdText35(entry.id(), bank);
     dialog->SetChannelText(place.Name().c_str());
-    dialog->SetFrequency(format_user(entry.id()).c_str());
+    dialog->SetIdText(format_user(entry.id()).c_str());
     TrunkFamily35::SendPaced(*this,
                              Printf("TG %c %c%u %s\r", TrunkCommandCodec::BankLetter(bank.number),
                                     place.letter, place.digit, text.c_str()),

@@ -141,7 +141,7 @@ int CLoader::WriteChannel43(const Chan& channel, std::uint16_t memory) {
     Parm record = channel.record();
     record.set(Parm::kMemoryChannel, memory);
     m_progress.SetChannelText(Printf("%03u", unsigned{memory}).c_str());
-    m_progress.SetFrequency(NameOf(record).c_str());
+    m_progress.SetName(NameOf(record).c_str());
     if (WriteMemory(record, kRefWriteChannel, kRefWriteChannelWait, &m_progress) !=
         MemoryWrite::kWritten) {
         return 0;
@@ -164,7 +164,7 @@ int CLoader::WriteTalkgroup43(UserIdEntry& entry, const Bank& bank, std::uint16_
                               unsigned slot) {
     const auto place = TrunkCommandCodec::UserIdSlotAt(slot);
     m_progress.SetChannelText(place.Name().c_str());
-    m_progress.SetFrequency(entry.tag().c_str());
+    m_progress.SetTag(entry.tag().c_str());
     const std::string text = Type43Codes::TalkgroupText(entry.id(), bank);
     SendRetried43(Printf("TG %c %c%u %s\r", TrunkCommandCodec::BankLetter(number), place.letter,
                          place.digit, text.c_str()),

@@ -2,9 +2,11 @@
 // ranges, then each chosen bank's trunk system, fleet map, channels and talkgroups. The radio
 // cannot report the base and step of a VHF or UHF system; the user is told to set them.
 #include "platform/engine/EngineApi.h"
+#include "platform/engine/device/Type43Lines.h"
 #include "platform/records/ReplyText.h"
 #include "platform/tessary/app/ObjectDoc.h"
 #include "platform/tessary/model/ConvertUser.h"
+#include "platform/tessary/model/Format.h"
 #include "platform/tessary/model/Group.h"
 #include "platform/tessary/model/Radio.h"
 #include "platform/win/core/Hooks.h"
@@ -12,10 +14,12 @@
 #include "programming/CommandMemory.h"
 #include "programming/FamilyMembers.h"
 #include "programming/Loader.h"
+#include "programming/PacedRetry.h"
 #include "programming/PlainIdStyles.h"
 #include "programming/Type43Codes.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -87,6 +91,28 @@ Parm DeviceRecord(const CLoader& loader) {
     return loader.m_device_status.get(DeviceStatus::kCurrentParm);
 }
 
+// One reading command tried as list A tries each. A reply `fits` refuses (noise, or the answer
+// about another memory) is a failed try, so that nothing is taken from it; the last such try is
+// reported, as a reply that never came reports itself.
+RetryOutcome AskRetried(CLoader& loader, const std::string& command, int ref,
+                        const std::function<bool()>& fits) {
+    bool unreadable = false;
+    const RetryOutcome outcome = PacedRetry{}.Run(loader, [&] {
+        const int result = loader.SendCommand(command.c_str(), ref, &loader.m_progress);
+        unreadable = result == 0 && !fits();
+        return unreadable ? -1 : result;
+    });
+    if (outcome == RetryOutcome::GaveUp && unreadable) {
+        loader.ReportTransferError(CLoader::kSourcePath, ref);
+    }
+    return outcome;
+}
+
+// Whether the last reply is the line of the command's own word ("RM", "DL", ...).
+bool RepliedWith(const CLoader& loader, std::string_view word) {
+    return loader.Reply().starts_with(word);
+}
+
 // The commands of a list, one after another.
 std::vector<std::string> Commands(std::string_view list) {
     std::vector<std::string> commands;
@@ -133,6 +159,7 @@ void CLoader::UploadType43(TransferCursor&) {
     };
     if (SendCommandList(kRefOpen, "IDF\rQUF\rMUN\r", &m_progress) == 0 && readAll()) {
         complete = true;
+        m_read_complete = true;
         SendCommandList(kRefClose, "KEY01\rIDN\rQUN\rMUA\r", &m_progress);
     }
     if (m_document) {
@@ -221,21 +248,31 @@ int CLoader::ReadBank43(Bank& bank, std::uint16_t number) {
 
 int CLoader::ReadChannel43(Chan& channel, std::uint16_t memory) {
     m_progress.SetChannelText(std::to_string(memory).c_str());
-    if (SendRetried43(Printf("MA%03u\r", CommandMemory(memory)), kRefMemory) !=
+    // An unreadable reply leaves the device's record as the memory before left it.
+    const auto isAsked = [&] {
+        return RepliedWith(*this, hb::engine::type43::kMemory) &&
+               DeviceRecord(*this).get(Parm::kMemoryChannel) == memory;
+    };
+    if (AskRetried(*this, Printf("MA%03u\r", CommandMemory(memory)), kRefMemory, isAsked) !=
         RetryOutcome::Succeeded) {
         return 1;
     }
     Parm record = DeviceRecord(*this);
-    channel.SetParm(record);
+    m_progress.SetFrequency(format_frequency(record.get(Parm::kFrequency)).c_str());
     if (record.get(Parm::kFrequency) == 0) {
+        channel.SetParm(record);
         channel.reset(m_radio.get());
         return 0;
     }
-    if (SendRetried43("RM\r", kRefMode) != RetryOutcome::Succeeded) {
+    if (AskRetried(*this, "RM\r", kRefMode, [this] {
+            return RepliedWith(*this, hb::engine::type43::kMode);
+        }) != RetryOutcome::Succeeded) {
         return 1;
     }
     record.set(Parm::kMode, DeviceRecord(*this).get(Parm::kMode));
-    if (SendRetried43("DL\r", kRefDelay) != RetryOutcome::Succeeded) {
+    if (AskRetried(*this, "DL\r", kRefDelay, [this] {
+            return RepliedWith(*this, hb::engine::type43::kDelay);
+        }) != RetryOutcome::Succeeded) {
         return 1;
     }
     const Parm delay = DeviceRecord(*this);
@@ -249,21 +286,30 @@ int CLoader::ReadChannel43(Chan& channel, std::uint16_t memory) {
 
 int CLoader::ReadTalkgroup43(UserIdEntry& entry, const Bank& bank, std::uint16_t number,
                              unsigned slot) {
-    entry.id() = hb::records::UserId{};
     const auto place = TrunkCommandCodec::UserIdSlotAt(slot);
-    if (SendRetried43(Printf("TG %c %c%u\r", TrunkCommandCodec::BankLetter(number), place.letter,
-                             place.digit),
-                      kRefTalkgroup) != RetryOutcome::Succeeded) {
+    const std::string command =
+        Printf("TG %c %c%u", TrunkCommandCodec::BankLetter(number), place.letter, place.digit);
+    // The entry is replaced only by an ID read from the slot's own reply.
+    hb::records::UserId read;
+    const auto isRead = [&] {
+        const std::string reply = Reply();
+        if (!reply.starts_with(command)) {
+            return false;
+        }
+        const std::string text(hb::records::ReplyFrom1(reply, kTalkgroupAt));
+        read = hb::records::UserId{};
+        if (text.starts_with(kEmptySlot)) {
+            return true;
+        }
+        const PlainIdStyles plain;
+        return convert_user(text.c_str(), &read, bank.trunkType, bank.fleetMap) == 0;
+    };
+    if (AskRetried(*this, command + "\r", kRefTalkgroup, isRead) != RetryOutcome::Succeeded) {
         return 1;
     }
-    const std::string reply = Reply();
-    const std::string text(hb::records::ReplyFrom1(reply, kTalkgroupAt));
-    if (!text.starts_with(kEmptySlot)) {
-        const PlainIdStyles plain;
-        convert_user(text.c_str(), &entry.id(), bank.trunkType, bank.fleetMap);
-    }
+    entry.id() = read;
     m_progress.SetChannelText(place.Name().c_str());
-    m_progress.SetFrequency(entry.tag().c_str());
+    m_progress.SetTag(entry.tag().c_str());
     return 0;
 }
 

@@ -250,7 +250,7 @@ int ReadIdListTags(CLoader& loader, Group& group, CLoadProgressDlg* dialog) {
         }
         record.SetIdTag(bank + 1, entry, loader.ReplyName());
         dialog->SetChannelText(std::string(1, letter).c_str());
-        dialog->SetFrequency(Printf("%-16.16s", record.IdTag(bank + 1, entry).c_str()).c_str());
+        dialog->SetTag(Printf("%-16.16s", record.IdTag(bank + 1, entry).c_str()).c_str());
         return 0;
     });
 }
@@ -273,7 +273,7 @@ int ReadFipsCodes(CLoader& loader, RadioSettingsRecord& record, CLoadProgressDlg
         const std::string reply = loader.Reply();
         const std::string_view code = hb::records::ReplyFrom0(reply, kValueAt);
         dialog->SetChannelText(Printf("%02u", slot).c_str());
-        dialog->SetFrequency(std::string(code).c_str());
+        dialog->SetFipsCode(std::string(code).c_str());
         record.AppendFipsCode(code);
     }
     return 0;
@@ -346,7 +346,7 @@ int CLoader::ReadBank45(Bank& bank, Object* root, CLoadProgressDlg* dialog) {
         return 1;
     }
     bank.setName(ReplyName());
-    dialog->SetFrequency(Printf("%-16.16s", bank.name().c_str()).c_str());
+    dialog->SetName(Printf("%-16.16s", bank.name().c_str()).c_str());
     if (!Done(TrunkFamily35::SendPaced(*this, Printf("TB %c\r", letter), kRefTrunkType, dialog))) {
         return 1;
     }
@@ -400,14 +400,14 @@ int CLoader::ReadChannel45(Chan& channel, CLoadProgressDlg* dialog) {
         return 1;
     }
     const std::string name = codec::IsUnnamedMemoryReply(Reply()) ? std::string() : ReplyName();
-    dialog->SetFrequency(name.c_str());
+    dialog->SetName(name.c_str());
     using TrunkFamily35::Recall;
     const Recall recalled = TrunkFamily35::RecallChannel(*this, channel, dialog, kRefRecall);
     if (recalled != Recall::kHeld) {
         return recalled == Recall::kEnded ? 1 : 0;
     }
     channel.setName(name);
-    dialog->SetFrequency(name.c_str());
+    dialog->SetName(name.c_str());
     Parm record = channel.record();
     if (ReplyRecord().get(Parm::Channel::kTone) != 0 &&
         !Done(TrunkFamily35::SendPaced(*this, "CS\r", kRefTone, dialog))) {
@@ -452,7 +452,7 @@ int CLoader::ReadSearchRange45(Chan& range, CLoadProgressDlg* dialog) {
         return 1;
     }
     range.setName(ReplyName());
-    dialog->SetFrequency(range.name().c_str());
+    dialog->SetName(range.name().c_str());
     if (!Done(TrunkFamily35::SendPaced(*this, Printf("LL %c\r", letter), kRefRangeLower, dialog))) {
         return 1;
     }
@@ -500,7 +500,7 @@ int CLoader::ReadUserId45(UserIdEntry& entry, const Bank& bank, CLoadProgressDlg
     }
     TrunkFamily35::TakeUserIdReply(*this, entry, bank, dialog, slot);
     if (codec::IsEmptyId(entry.id())) {
-        dialog->SetFrequency(entry.tag().c_str());
+        dialog->SetTag(entry.tag().c_str());
         return 0;
     }
     if (!Done(TrunkFamily35::SendPaced(*this,
@@ -526,6 +526,6 @@ int CLoader::ReadUserId45(UserIdEntry& entry, const Bank& bank, CLoadProgressDlg
     std::uint8_t radioOption = entry.optionByte(UserIdEntry::kOptionRadio);
     TakeOption(ValueOf(*option), radioOption);
     entry.setOptionByte(UserIdEntry::kOptionRadio, radioOption);
-    dialog->SetFrequency(entry.tag().c_str());
+    dialog->SetTag(entry.tag().c_str());
     return SendCommandList(kRefIdOption, codec::kLeaveMenus45, dialog) != 0 ? 1 : 0;
 }

@@ -162,7 +162,7 @@ int WriteIdListTags(CLoader& loader, Group& group, CLoadProgressDlg* dialog) {
         const auto letter = static_cast<char>('A' + bank);
         const std::string tag = record.IdTag(bank + 1, entry);
         dialog->SetChannelText(std::string(1, letter).c_str());
-        dialog->SetFrequency(Printf("%-16.16s", tag.c_str()).c_str());
+        dialog->SetTag(Printf("%-16.16s", tag.c_str()).c_str());
         return Done(TrunkFamily35::SendPaced(loader,
                                              Printf("TA L %c %c %-16.16s\r", letter,
                                                     static_cast<char>('A' + entry), tag.c_str()),
@@ -184,7 +184,7 @@ int WriteFipsCodes(CLoader& loader, const RadioSettingsRecord& record, CLoadProg
     for (const std::string& code : record.FipsCodes()) {
         ++slot;
         dialog->SetChannelText(Printf("%02u", slot).c_str());
-        dialog->SetFrequency(code.c_str());
+        dialog->SetFipsCode(code.c_str());
         if (!Done(TrunkFamily35::SendPaced(loader, Printf("FP %02u %-6.6s\r", slot, code.c_str()),
                                            kRefFips, dialog))) {
             return 1;
@@ -303,7 +303,7 @@ int CLoader::WriteChannel45(Chan& channel, CLoadProgressDlg* dialog) {
     const unsigned memory = record.get(Parm::kMemoryChannel);
     const unsigned number = CommandMemory(memory);
     dialog->SetChannelText(Printf("%03u", memory).c_str());
-    dialog->SetFrequency(channel.name().c_str());
+    dialog->SetName(channel.name().c_str());
     const bool trunked = record.get(Parm::Channel::kTrunkWord) & Parm::Channel::kTrunkFrequency;
     // The memory, the step of the frequency's grid, then the frequency: all three again after
     // any failure.
@@ -367,7 +367,7 @@ int CLoader::WriteUserId45(UserIdEntry& entry, const Bank& bank, CLoadProgressDl
     const codec::UserIdSlot place = codec::UserIdSlotAt(slot);
     const char letter = codec::BankLetter(bank.number);
     dialog->SetChannelText(place.Name().c_str());
-    dialog->SetFrequency(entry.tag().c_str());
+    dialog->SetTag(entry.tag().c_str());
     const std::string text = codec::UserIdText45(id, bank);
     const RetryOutcome idSent = TrunkFamily35::SendPaced(
         *this, Printf("TG %c %c%u %s\r", letter, place.letter, place.digit, text.c_str()),
@@ -409,7 +409,7 @@ int CLoader::WriteSearchRange45(Chan& range, CLoadProgressDlg* dialog) {
     const unsigned number = record.get(Parm::kMemoryChannel);
     const auto letter = codec::BankLetter(number);
     dialog->SetBankText(Printf("SR-%u", number).c_str());
-    dialog->SetFrequency(range.name().c_str());
+    dialog->SetName(range.name().c_str());
     if (!Done(TrunkFamily35::SendPaced(*this,
                                        Printf("TA S %c %-16.16s\r", letter, range.name().c_str()),
                                        kRefRangeName, dialog))) {

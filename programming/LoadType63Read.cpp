@@ -127,6 +127,7 @@ void CLoader::UploadType63(Object* root, CLoadProgressDlg* dialog) {
         return settings ? ReadSettings63(*group, dialog) : 0;
     };
     if (read() == 0) {
+        m_read_complete = true;
         SendClosingCommands63(true, dialog);
     }
     if (m_document) {
@@ -156,8 +157,7 @@ int CLoader::ReadIdListTags63(Group& group, CLoadProgressDlg* dialog) {
             }
             record.SetIdTag(b + 1, entry, ReplyName());
             shown.SetChannelText(std::string(1, letter).c_str());
-            shown.SetFrequency(
-                codec::Printf("%-16.16s", record.IdTag(b + 1, entry).c_str()).c_str());
+            shown.SetTag(codec::Printf("%-16.16s", record.IdTag(b + 1, entry).c_str()).c_str());
         }
     }
     return 0;
@@ -181,7 +181,7 @@ int CLoader::ReadSettings63(Group& group, CLoadProgressDlg* dialog) {
             }
             const std::string_view code = hb::records::ReplyFrom0(reply, kTextAt);
             shown.SetChannelText(codec::Printf("%02u", slot).c_str());
-            shown.SetFrequency(std::string(code).c_str());
+            shown.SetFipsCode(std::string(code).c_str());
             record.AppendFipsCode(code);
         }
     }
@@ -259,7 +259,7 @@ int CLoader::ReadBank63(Bank& bank, Object* root, CLoadProgressDlg* dialog) {
         return 1;
     }
     bank.setName(ReplyName());
-    shown.SetFrequency(bank.name().c_str());
+    shown.SetName(bank.name().c_str());
     if (SendCommandsChecked(kRefTrunkType, codec::Printf("TB %c\r", letter), dialog) != 0) {
         return 1;
     }
@@ -466,7 +466,7 @@ int CLoader::ReadChannel63(Chan& channel, CLoadProgressDlg* dialog) {
         return 1;
     }
     channel.setName(codec::IsUnnamedMemoryReply(Reply()) ? std::string() : ReplyName());
-    Progress(dialog).SetFrequency(channel.name().c_str());
+    Progress(dialog).SetName(channel.name().c_str());
     if (ReplyRecord().get(Parm::Channel::kTone) != 0 &&
         SendCommandsChecked(kRefChannelTone, "CS\r", dialog) != 0) {
         return 1;
@@ -549,7 +549,7 @@ int CLoader::ReadUserId63(UserIdEntry& entry, const Bank& bank, CLoadProgressDlg
         }
     }
     Progress(dialog).SetChannelText(place.Name().c_str());
-    Progress(dialog).SetFrequency(entry.tag().c_str());
+    Progress(dialog).SetTag(entry.tag().c_str());
     return 0;
 }
 
@@ -562,7 +562,7 @@ int CLoader::ReadSearchRange63(Chan& range, CLoadProgressDlg* dialog) {
         return 1;
     }
     range.setName(ReplyName());
-    Progress(dialog).SetFrequency(range.name().c_str());
+    Progress(dialog).SetName(range.name().c_str());
     if (SendCommandsChecked(kRefRangeLower, codec::Printf("LL %c\r", letter), dialog) != 0) {
         return 1;
     }

@@ -133,7 +133,7 @@ int CLoader::WriteSettings63(Group& group, CLoadProgressDlg* dialog) {
         for (const std::string& code : record.FipsCodes()) {
             ++slot;
             shown.SetChannelText(codec::Printf("%02u", slot).c_str());
-            shown.SetFrequency(code.c_str());
+            shown.SetFipsCode(code.c_str());
             if (SendCommandsChecked(kRefFips, codec::Printf("FP %02u %-6.6s\r", slot, code.c_str()),
                                     dialog) != 0) {
                 return 1;
@@ -336,7 +336,7 @@ int CLoader::WriteChannel63(Chan& channel, CLoadProgressDlg* dialog) {
     CLoadProgressDlg& shown = Progress(dialog);
     const unsigned memory = record.get(Parm::kMemoryChannel);
     shown.SetChannel(memory);
-    shown.SetFrequency(channel.name().c_str());
+    shown.SetName(channel.name().c_str());
     if (!StorableFrequency(hz)) {
         return 0;
     }
@@ -394,7 +394,7 @@ int CLoader::WriteUserId63(UserIdEntry& entry, const Bank& bank, CLoadProgressDl
     const codec::UserIdSlot place = codec::UserIdSlotAt(slot);
     const char letter = codec::BankLetter(bank.number);
     shown.SetChannelText(place.Name().c_str());
-    shown.SetFrequency(entry.tag().c_str());
+    shown.SetTag(entry.tag().c_str());
     const std::string text = codec::IdText63(id, bank);
     if (SendCommandsChecked(
             kRefIdText,
@@ -438,7 +438,7 @@ int CLoader::WriteSearchRange63(Chan& range, CLoadProgressDlg* dialog) {
     CLoadProgressDlg& shown = Progress(dialog);
     const auto letter = codec::BankLetter(number);
     shown.SetBankText(codec::Printf("SR-%u", number).c_str());
-    shown.SetFrequency(range.name().c_str());
+    shown.SetName(range.name().c_str());
     if (SendCommandsChecked(kRefRangeName,
                             codec::Printf("TA S %c %-16.16s\r", letter, range.name().c_str()),
                             dialog) != 0) {

@@ -14,6 +14,7 @@
 #include "platform/tessary/model/Radio.h"
 #include "platform/win/core/Hooks.h"
 #include "platform/win/core/MessageBox.h"
+#include "programming/GroupSnapshot.h"
 #include "programming/LoadObjects.h"
 #include "programming/TransferCursor.h"
 #include "programming/TransferFamilies.h"
@@ -46,6 +47,9 @@ constexpr std::uint8_t kTypeSkipping = 78;
 constexpr std::uint8_t kTypeReread = 14;
 constexpr std::uint16_t kRereadAfterSteps = 400;
 constexpr std::uint16_t kRereadMemory = 100;
+
+constexpr LPCSTR kReadIncompleteText =
+    "The radio was not read to the end. Nothing in the group was changed.";
 
 // Radios that move their memory as one image by their own means.
 constexpr std::array<std::uint8_t, 4> kOwnTransferTypes{42, 46, 62, 75};
@@ -242,7 +246,37 @@ void CLoader::Run(const Way& way, Object* root, CRig* rig, CObjectDoc* doc, CWnd
         }
     }
     scope.Enter(m_rig);
+    if (way.reading) {
+        ReadIntoGroup(way, familyStep);
+    } else {
+        Transfer(way, familyStep);
+    }
+}
+
+void CLoader::ReadIntoGroup(const Way& way, TransferFamily::Step familyStep) {
+    auto& group = dynamic_cast<Group&>(*m_root);
+    const GroupSnapshot before(group);
+    const bool modified = m_document && m_document->IsModified();
+    // A new group has none of the banks the families read into.
+    const bool conformed = group.banks().empty();
+    if (conformed) {
+        m_radio->ConformGroup(group);
+    }
+    m_read_started = false;
+    m_read_complete = false;
     Transfer(way, familyStep);
+    if (m_read_complete || !(m_read_started || conformed)) {
+        return;
+    }
+    before.Restore(group);
+    if (m_document) {
+        m_document->SetModifiedFlag(modified);
+    }
+    // Stop needs no word: the user asked for it.
+    if (m_read_started && !Stopped()) {
+        MessageBeep(MB_ICONASTERISK);
+        ::MessageBox(WindowOf(m_owner), kReadIncompleteText, way.title, MB_OK | MB_ICONEXCLAMATION);
+    }
 }
 
 void CLoader::Transfer(const Way& way, TransferFamily::Step familyStep) {
@@ -270,8 +304,11 @@ void CLoader::Transfer(const Way& way, TransferFamily::Step familyStep) {
     if (pre) {
         Report(way.preCaption, way.preRef, pre);
     } else if (WaitReply(kBracketWaitMs, &m_progress) == 0) {
-        if (way.reading && m_document) {
-            m_document->SetModifiedFlag(TRUE);
+        if (way.reading) {
+            m_read_started = true;
+            if (m_document) {
+                m_document->SetModifiedFlag(TRUE);
+            }
         }
         if (familyStep) {
             (this->*familyStep)(cursor);
@@ -463,9 +500,10 @@ void CLoader::ReadMemories(const Way& way, TransferCursor& cursor) {
         ShowMemory(cursor, name, record.get(Parm::kFrequency));
         ++cursor.transferred;
         if (StepProgress(cursor) != 0) {
-            return;
+            break;
         }
     }
+    m_read_complete = true;
 }
 
 void CLoader::WriteMemories(const Way& way, TransferCursor& cursor) {

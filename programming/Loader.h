@@ -120,8 +120,13 @@ public:
     bool m_rig_given = false;
     bool m_freq_mhz = true;
     bool m_skipping = false;
+    // Set once the memories began to be read.
+    bool m_read_started = false;
     // Set by Abort in list B, never cleared: nothing more is sent.
     bool m_aborted = false;
+    // Reading: the family or the generic path set this once the radio was read through; without
+    // it (a failure, or Stop) the group is put back as it was before the read.
+    bool m_read_complete = false;
 
     // Radio type 43, the twenty-bank trunk scanner.
     // Each step answers 0 to go on, 1 when the family is to end (Stop, or a command given up).
@@ -281,6 +286,9 @@ public:
 
 private:
     void Run(const Way& way, Object* root, CRig* rig, CObjectDoc* doc, CWnd* owner);
+    // The transfer of a read: the group kept aside first, and put back, with a word to the user,
+    // when the read did not complete.
+    void ReadIntoGroup(const Way& way, TransferFamily::Step familyStep);
     // With the rig claimed: what to move asked, the device opened, the memories moved by the
     // family's step or the generic path, and the closing steps.
     void Transfer(const Way& way, TransferFamily::Step familyStep);

@@ -58,6 +58,7 @@ void Upload(CLoader& loader, const Framing& framing, const std::function<bool(Gr
         return;
     }
     if (loader.SendCommandList(framing.ref, framing.opening, dialog) == 0 && read(*group)) {
+        loader.m_read_complete = true;
         loader.SendCommandList(framing.ref + 1, framing.closing, dialog);
     }
     if (loader.m_document) {
@@ -306,7 +307,7 @@ void TakeTrunkKind(Chan& channel, const Bank& bank) {
 void ReadBankUserIds(CLoader& loader, Bank& bank, CLoadProgressDlg* dialog, UserIdReader read) {
     dialog->SetCurrentItem("ID List");
     dialog->SetItemLabel("ID Code:");
-    dialog->SetFrequency("");
+    dialog->SetIdText("");
     WalkBankUserIds(bank, *loader.m_radio, false, [&](UserIdEntry& entry, unsigned slot) {
         return (loader.*read)(entry, bank, dialog, slot);
     });
@@ -327,7 +328,7 @@ void TakeUserIdReply(const CLoader& loader, UserIdEntry& entry, const Bank& bank
         entry.setOptionByte(UserIdEntry::kOptionRadio, 0);
     }
     dialog->SetChannelText(TrunkCommandCodec::UserIdSlotAt(slot).Name().c_str());
-    dialog->SetFrequency(format_user(id).c_str());
+    dialog->SetIdText(format_user(id).c_str());
 }
 
 } // namespace TrunkFamily35

@@ -108,7 +108,7 @@ DialogTemplate ProgressDialog() {
         Text(kBank, "", {kValueX, 75, kValueWidth, 9}),
         Text(kItemLabel, "Channel:", {kLabelX, 87, 48, 8}),
         Text(kChannel, "", {kValueX, 87, kValueWidth, 9}),
-        Caption("Frequency:", {kLabelX, 99, 48, 8}),
+        Text(kValueLabel, "Frequency:", {kLabelX, 99, 48, 8}),
         Text(kFrequency, "", {kValueX, 99, kValueWidth, 9}),
         Text(kItem, "", {kLabelX, 113, 212, 9}),
         DefaultButton(IDCANCEL, "Stop", {196, 128, 50, 14}),

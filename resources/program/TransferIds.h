@@ -36,6 +36,8 @@ inline constexpr UINT kClearAll = 27732;
 
 // The progress dialog.
 inline constexpr UINT kItemLabel = 27698;
+// The caption of the value line: what the value shown is.
+inline constexpr UINT kValueLabel = 27699;
 inline constexpr UINT kIcon = 27700;
 inline constexpr UINT kDirection = 27701;
 inline constexpr UINT kBank = 27733;

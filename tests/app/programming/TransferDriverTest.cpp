@@ -260,6 +260,61 @@ TEST_F(TransferDriverTest, TheRoundTripGoesAcrossAPseudoTerminal) {
     host->Close();
 }
 
+TEST_F(TransferDriverTest, AReadCutShortByAHangUpLeavesTheGroupAsItWas) {
+    auto host = hb::engine::sim::SimRadioHost::Start(
+        std::make_unique<hb::engine::sim::SimMemoryRadio>(74), {});
+    ASSERT_TRUE(host) << "no pseudo-terminal";
+    const std::string radio = "Type=74\nPort=" + host->SlavePath() + "\n";
+    Settings("[Radios]\nRadio#1=Memory\n[Memory]\n" + radio + "[Real]\n" + radio);
+    rig = AddRig("Memory", 74);
+    doc.NewGroup(74);
+    Fill(3, 5);
+    Answer(tr::kWriteInfoDialog, IDOK);
+    Download();
+    // From here on the user's group is not what the radio holds.
+    for (const auto& bank : Root().banks()) {
+        for (const auto& channel : bank->members()) {
+            Parm record = channel->record();
+            record.set(Parm::kFrequency, record.get(Parm::kFrequency) + 5'000'000);
+            channel->SetParm(record);
+            channel->setName(channel->name() + " mine");
+        }
+    }
+    doc.SetModifiedFlag(FALSE);
+    const auto described = [this] {
+        std::string text;
+        for (const auto& bank : Root().banks()) {
+            text += bank->name() + ":";
+            for (const auto& channel : bank->members()) {
+                text += " " + channel->name() + "=" + std::to_string(channel->frequency());
+            }
+            text += "\n";
+        }
+        return text;
+    };
+    const std::string before = described();
+    boxes.clear();
+    unsigned reads = 0;
+    FaultyDevice::Install("Memory", "Real",
+                          {RequestKind::MemRead, 0, Fault::Refuse, 0, [&](RequestKind kind) {
+                               if (kind == RequestKind::MemRead && ++reads == 7) {
+                                   host->Close();
+                               }
+                               return false;
+                           }});
+    Answer(tr::kReadInfoDialog, IDOK);
+    Upload();
+
+    EXPECT_EQ(described(), before);
+    EXPECT_FALSE(doc.IsModified());
+    const std::string nothingChanged =
+        "Radio to PC: The radio was not read to the end. Nothing in the group was changed.";
+    EXPECT_EQ(std::ranges::count(boxes, nothingChanged), 1);
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back(), nothingChanged);
+    EXPECT_FALSE(rig->IsOpen());
+}
+
 TEST_F(TransferDriverTest, AMemoryThatStaysEmptyEndsTheReadingAndTheClosingStepsFollow) {
     UseFaulty(2, {RequestKind::MemRead, 0, Fault::Refuse, 0, nullptr}, {}, "146520000, 146550000");
     Radio().MakeUnreadable(3);
@@ -269,9 +324,10 @@ TEST_F(TransferDriverTest, AMemoryThatStaysEmptyEndsTheReadingAndTheClosingSteps
     EXPECT_EQ(std::ranges::count(Memories("MR"), 3), 10);
     ExpectClosingSteps(RequestKind::PostUpload);
     EXPECT_FALSE(rig->IsOpen());
-    // What was read before stays in the group.
-    ASSERT_FALSE(Root().banks().empty());
-    EXPECT_EQ(Root().banks()[0]->members()[1]->frequency(), 146'550'000u);
+    // What was read before is not kept: the new group is as it was, and the user is told.
+    EXPECT_TRUE(Root().banks().empty());
+    EXPECT_EQ(boxes.back(),
+              "Radio to PC: The radio was not read to the end. Nothing in the group was changed.");
 }
 
 TEST_F(TransferDriverTest, TypeFourteenHasMemoryOneHundredReadAgainAfterAWholeTransfer) {
@@ -295,9 +351,8 @@ TEST_F(TransferDriverTest, AMemoryTheRadioDoesNotAnswerIsNotTakenFromTheOneBefor
     Answer(tr::kReadInfoDialog, IDOK);
     Upload();
     EXPECT_EQ(TransferErrors(), std::vector<std::string>{"Read Status 945 38912"});
-    ASSERT_EQ(Root().banks()[0]->members().size(), 2u);
-    EXPECT_EQ(Root().banks()[0]->members()[0]->frequency(), 146'520'000u);
-    EXPECT_EQ(Root().banks()[0]->members()[1]->frequency(), 0u);
+    // Nothing of the read is kept, the first memory neither.
+    EXPECT_TRUE(Root().banks().empty());
 }
 
 TEST_F(TransferDriverTest, SkippedMemoriesOfTypeSeventyEightAreStoredEmptyWithoutAsking) {
@@ -444,6 +499,8 @@ struct Failure {
     Fault fault;
     std::uint16_t status;
     std::string error;
+    // The report, and for a read cut short the word that the group was not changed.
+    std::size_t boxes = 1;
 };
 
 void PrintTo(const Failure& failure, std::ostream* out) {
@@ -464,7 +521,7 @@ TEST_P(TransferFailureTest, IsReportedOnceAndTheClosingStepsFollow) {
         Download();
     }
     EXPECT_EQ(TransferErrors(), std::vector<std::string>{failure.error});
-    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes.size(), failure.boxes);
     ExpectClosingSteps(failure.reading ? RequestKind::PostUpload : RequestKind::PostDownload);
 }
 
@@ -473,10 +530,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Failure{true, RequestKind::PreUpload, 1, Fault::Refuse, 0x8001, "Pre-Upload 737 32769"},
         Failure{true, RequestKind::GetBankName, 2, Fault::Refuse, 0x8002,
-                "Read Bank Name 880 32770"},
-        Failure{true, RequestKind::MemRead, 3, Fault::Refuse, 0x8003, "Read Channel 920 32771"},
+                "Read Bank Name 880 32770", 2},
+        Failure{true, RequestKind::MemRead, 3, Fault::Refuse, 0x8003, "Read Channel 920 32771", 2},
         Failure{true, RequestKind::MemRead, 2, Fault::FailStatusAfter, 0x8004,
-                "Read Status 930 32772"},
+                "Read Status 930 32772", 2},
         Failure{true, RequestKind::PostUpload, 1, Fault::Refuse, 0x8005, "Post-Upload 995 32773"},
         Failure{false, RequestKind::PreDownload, 1, Fault::Refuse, 0x8006,
                 "Pre-Download 1190 32774"},

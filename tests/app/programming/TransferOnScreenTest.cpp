@@ -1,8 +1,9 @@
 // The transfer dialogs on a real X server (Xvfb): the bank choice of a 20-bank radio, the summary
 // of a lettered radio, the progress window while a command waits for the radio, while a memory
-// radio is read, while a type-43 scanner's talkgroup is written, while a type-35 radio's user IDs
-// are written and while a type-45 radio's FIPS codes are written, and a bank's trunk settings when
-// an ID read from the radio does not fit them, each with every text whole.
+// radio is read, while a trunk tracker is read into a new group, while a type-43 scanner's
+// talkgroup is written, while a type-35 radio's user IDs are written and while a type-45 radio's
+// FIPS codes are written, and a bank's trunk settings when an ID read from the radio does not fit
+// them, each with every text whole.
 #include "platform/afx/Input.h"
 #include "platform/afx/ModalScript.h"
 #include "platform/engine/EngineSim.h"
@@ -80,6 +81,9 @@ protected:
                      return false;
                  }
                  stalled = true;
+                 char caption[32] = "";
+                 ::GetWindowText(::GetDlgItem(progress, tr::kValueLabel), caption, sizeof caption);
+                 valueCaption = caption;
                  ::RedrawWindow(progress, nullptr,
                                 RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
                  Photograph("Data Transfer", progress, file);
@@ -118,6 +122,8 @@ protected:
     std::thread user;
     bool armed = false;
     bool stalled = false;
+    // What the value line's caption read when the radio stalled.
+    std::string valueCaption;
     std::string failure;
 };
 
@@ -191,8 +197,50 @@ TEST_F(TransferOnScreenTest, TheProgressWindowWhileAMemoryRadioIsRead) {
     user.join();
     EXPECT_EQ(failure, "");
     EXPECT_TRUE(boxes.empty());
-    ASSERT_FALSE(doc.GetGroup()->banks().empty());
-    EXPECT_EQ(doc.GetGroup()->banks()[0]->members()[0]->frequency(), 146'520'000u);
+    EXPECT_EQ(valueCaption, "Frequency:");
+    // Stop left the new group as it was.
+    EXPECT_TRUE(doc.GetGroup()->banks().empty());
+}
+
+// The sample trunk tracker read into a new group: what the screen shows of the window at the 8th
+// and at the 22nd command, looked at while the reading goes on, differs.
+TEST_F(TransferOnScreenTest, TheProgressWindowFollowsEachMemoryAsItIsRead) {
+    const std::string radio = "Type=17\nPort=SIM\n";
+    Settings("[Trunk]\nType=43\nPort=SIM\n[Memory]\n" + radio + "[Real]\n" + radio);
+    AddRig("Memory", 17);
+    ::SetWindowPos(owner.wnd.m_hWnd, HWND{}, 40, 40, 640, 480, SWP_NOZORDER | SWP_SHOWWINDOW);
+    auto driver = XDriver::Connect(screen.name());
+    ASSERT_TRUE(driver);
+    std::vector<std::vector<unsigned long>> shown;
+    unsigned commands = 0;
+    FaultyDevice::Install("Memory", "Real",
+                          {hb::engine::RequestKind::MemRead, 0, FaultyDevice::Fault::Refuse, 0,
+                           [&](hb::engine::RequestKind kind) {
+                               if (kind == hb::engine::RequestKind::RawCommand &&
+                                   (++commands == 8 || commands == 22)) {
+                                   const auto window = driver->FindWindow("Data Transfer", 5s);
+                                   shown.push_back(window ? driver->Pixels(*window, 0, 0, 360, 200)
+                                                          : std::vector<unsigned long>{});
+                                   if (window && commands == 22) {
+                                       driver->Screenshot(*window,
+                                                          ArtefactPath("transfer-type17-read.png"));
+                                   }
+                               }
+                               return false;
+                           }});
+    CGroupDoc doc;
+    doc.NewGroup(17);
+    hb::afx::SetModalScript(tr::kBankDialog, [](CDialog& dialog) {
+        hb::afx::ClickButton(dialog.m_hWnd, tr::kClearAll);
+        dialog.CheckDlgButton(tr::kBankA, 1);
+        hb::afx::ClickButton(dialog.m_hWnd, IDOK);
+    });
+    EngineSim::ExpectMessage(12, 1);
+    CLoader reading;
+    reading.Upload(doc.GetGroup(), nullptr, &doc, &owner.wnd);
+    ASSERT_EQ(shown.size(), 2u);
+    ASSERT_FALSE(shown[0].empty()) << "the window never showed";
+    EXPECT_NE(shown[0], shown[1]) << "the window did not follow the memories read";
 }
 
 TEST_F(TransferOnScreenTest, TheProgressWindowWhileATrunkScannersTalkgroupIsWritten) {
@@ -230,6 +278,7 @@ TEST_F(TransferOnScreenTest, TheProgressWindowWhileATrunkScannersTalkgroupIsWrit
     user.join();
     EXPECT_EQ(failure, "");
     EXPECT_TRUE(stalled);
+    EXPECT_EQ(valueCaption, "Tag:");
     EXPECT_TRUE(boxes.empty());
 }
 
@@ -252,6 +301,7 @@ TEST_F(TransferOnScreenTest, TheProgressWindowWhileAType35RadiosUserIdsAreWritte
     StallWhen("Scanner", hb::engine::RequestKind::RawCommand, writing, ChannelShows("A1"),
               "transfer-type35-user-ids.png");
     WriteUntilStalled(writing, doc, true, false);
+    EXPECT_EQ(valueCaption, "ID:");
 }
 
 TEST_F(TransferOnScreenTest, TheProgressWindowWhileAType45RadiosFipsCodesAreWritten) {
@@ -267,6 +317,7 @@ TEST_F(TransferOnScreenTest, TheProgressWindowWhileAType45RadiosFipsCodesAreWrit
     StallWhen("Scanner", hb::engine::RequestKind::RawCommand, writing, ChannelShows("02"),
               "transfer-type45-fips.png");
     WriteUntilStalled(writing, doc, false, true);
+    EXPECT_EQ(valueCaption, "FIPS code:");
 }
 
 TEST_F(TransferOnScreenTest, TheBankSettingsWhenAnIdReadDoesNotFitThem) {

@@ -149,7 +149,9 @@ TEST_F(TrunkScanner63ReadTest, ARefusedGroupGetsTheClosingCommandsAndNothingElse
     Upload();
     EXPECT_EQ(Sent(), (Journal{"KEY01", "KEY07", "MA001", "DMF", "IDF", "QUF", "CDF", "MUN",
                                "KEY01", "IDN", "QUN", "CDN", "MUA"}));
-    EXPECT_TRUE(doc.IsModified());
+    // Nothing was read: the group is as it was.
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(BankAt(0).members()[0]->frequency(), 155'010'000u);
 }
 
 TEST_F(TrunkScanner63ReadTest, StopDuringTheBankWalkSkipsTheClosingCommands) {
@@ -163,7 +165,8 @@ TEST_F(TrunkScanner63ReadTest, StopDuringTheBankWalkSkipsTheClosingCommands) {
     Upload();
     EXPECT_EQ(CountStarting("TA B C"), 0u);
     EXPECT_EQ(Count("IDN"), 0u);
-    EXPECT_TRUE(doc.IsModified());
+    // Stop leaves the group as it was, without a word.
+    EXPECT_FALSE(doc.IsModified());
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(CRig::FindByOwner(&owner.wnd), nullptr);
     EXPECT_TRUE(::IsWindowEnabled(owner.wnd.m_hWnd));

@@ -200,7 +200,11 @@ TEST_F(Type43ReadTest, ASilentMemoryEndsTheFamilyAfterItsTenthTry) {
     journal.insert(journal.end(), 10, "MA001");
     EXPECT_EQ(Sim().Journal(), journal);
     EXPECT_EQ(BoxesCaptioned("Data Transfer Error").size(), 11u);
-    EXPECT_EQ(boxes.size(), 11u);
+    // Then the word that the group was left as it was.
+    ASSERT_EQ(boxes.size(), 12u);
+    EXPECT_EQ(boxes.back().text,
+              "The radio was not read to the end. Nothing in the group was changed.");
+    EXPECT_EQ(Root().banks()[0]->members()[0]->frequency(), 154'000'000u);
     ExpectClosed();
 }
 

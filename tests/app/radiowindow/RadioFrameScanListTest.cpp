@@ -177,11 +177,12 @@ TEST_F(RadioFrameScanListUploadTest, AFailingUploadLiftsTheWatchdogSuppression) 
     Open(1);
     hb::engine::sim::FindMemoryRadio("Scanner")->MakeUnreadable(1);
     ExpectBox("Read Status", IDOK);
+    ExpectBox("Nothing in the group was changed.", IDOK, "Radio to PC");
     frame->OnUploadScanList();
     EXPECT_EQ(frame->m_state[0], 0u);
     EXPECT_EQ(frame->m_check_mark, CDeviceFrame::kCheckPending);
     EXPECT_NE(frame->m_check_time, 0u);
-    // What was read before the failure stays, so the list is changed.
+    // The list shows its group's file again, which marks it changed.
     EXPECT_TRUE(Doc().IsModified());
     ExpectBox("Save changes to Scanner?", IDNO);
 }
