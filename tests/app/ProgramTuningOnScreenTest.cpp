@@ -22,6 +22,13 @@ protected:
     static constexpr int kMhzLampX = 44;
     static constexpr unsigned kLampWidth = 28;
     static constexpr unsigned kLampHeight = 10;
+    // The memory channel display, the upper arrow of its spin and STO.
+    static constexpr int kMemoryX = 682;
+    static constexpr int kMemoryY = 100;
+    static constexpr unsigned kMemoryWidth = 66;
+    static constexpr unsigned kMemoryHeight = 30;
+    static constexpr int kMemoryUpX = 760;
+    static constexpr int kMemoryUpY = 107;
 };
 
 TEST_F(ProgramTuningOnScreenTest, AClickOnTheUpLedTunesOneStepUp) {
@@ -41,6 +48,17 @@ TEST_F(ProgramTuningOnScreenTest, AClickOnTheUpLedTunesOneStepUp) {
     EXPECT_EQ(driver->Pixels(*main, kKhzLampX, kLampY, kLampWidth, kLampHeight), khz);
     EXPECT_EQ(driver->Pixels(*main, kMhzLampX, kLampY, kLampWidth, kLampHeight), mhz);
     EXPECT_TRUE(driver->Screenshot(*main, hb::testkit::ArtefactPath("program-tuning.png")));
+}
+
+TEST_F(ProgramTuningOnScreenTest, TheMemorySpinsUpperArrowShowsTheNextChannel) {
+    const auto main = StartOnReceiversList();
+    ASSERT_TRUE(main);
+    ASSERT_TRUE(GiveThePanelRoom(*main));
+    const auto memory = driver->Pixels(*main, kMemoryX, kMemoryY, kMemoryWidth, kMemoryHeight);
+    driver->Click(*main, kMemoryUpX, kMemoryUpY);
+    EXPECT_TRUE(driver->WaitUntilChanged(*main, kMemoryX, kMemoryY, kMemoryWidth, kMemoryHeight,
+                                         memory, kWait));
+    EXPECT_TRUE(driver->Screenshot(*main, hb::testkit::ArtefactPath("program-memory-spin.png")));
 }
 
 } // namespace
