@@ -1,4 +1,5 @@
-// Tuning on a display of the test's own: a click on the receiver's up step LED tunes one step up.
+// Tuning on a display of the test's own: a click on the receiver's up step LED tunes one step up,
+// so does the wheel over the knob, and the memory spin's arrow shows the next memory channel.
 #include "ProgramOnScreen.h"
 #include "platform/testkit/xdriver/Artefacts.h"
 #include "platform/testkit/xdriver/XDriver.h"
@@ -29,6 +30,11 @@ protected:
     static constexpr unsigned kMemoryHeight = 30;
     static constexpr int kMemoryUpX = 760;
     static constexpr int kMemoryUpY = 107;
+    // The middle of the tuning knob.
+    static constexpr int kKnobX = 393;
+    static constexpr int kKnobY = 145;
+    // The X buttons of the wheel turned up.
+    static constexpr unsigned kWheelUp = 4;
 };
 
 TEST_F(ProgramTuningOnScreenTest, AClickOnTheUpLedTunesOneStepUp) {
@@ -48,6 +54,18 @@ TEST_F(ProgramTuningOnScreenTest, AClickOnTheUpLedTunesOneStepUp) {
     EXPECT_EQ(driver->Pixels(*main, kKhzLampX, kLampY, kLampWidth, kLampHeight), khz);
     EXPECT_EQ(driver->Pixels(*main, kMhzLampX, kLampY, kLampWidth, kLampHeight), mhz);
     EXPECT_TRUE(driver->Screenshot(*main, hb::testkit::ArtefactPath("program-tuning.png")));
+}
+
+TEST_F(ProgramTuningOnScreenTest, TheWheelOverTheKnobTunes) {
+    const auto main = StartOnReceiversList();
+    ASSERT_TRUE(main);
+    ASSERT_TRUE(GiveThePanelRoom(*main));
+    const auto display = driver->Pixels(*main, kDisplayX, kDisplayY, kDisplayWidth, kDisplayHeight);
+    driver->Click(*main, kKnobX, kKnobY, kWheelUp);
+    EXPECT_TRUE(driver->WaitUntilChanged(*main, kDisplayX, kDisplayY, kDisplayWidth, kDisplayHeight,
+                                         display, kWait));
+    ASSERT_TRUE(driver->WaitUntilPainted(*main, kWait));
+    EXPECT_TRUE(driver->Screenshot(*main, hb::testkit::ArtefactPath("program-knob-wheel.png")));
 }
 
 TEST_F(ProgramTuningOnScreenTest, TheMemorySpinsUpperArrowShowsTheNextChannel) {
