@@ -9,6 +9,7 @@
 #include "platform/engine/sim/SimRadios.h"
 #include "platform/records/HistoryRecord.h"
 #include "platform/tessary/app/GroupDoc.h"
+#include "platform/tessary/grid/GroupGrid.h"
 #include "platform/tessary/model/Chan.h"
 #include "platform/tessary/model/File.h"
 #include "platform/tessary/model/Group.h"
@@ -17,6 +18,7 @@
 #include "platform/testkit/TestWindow.h"
 #include "platform/win/sys/ProgramPath.h"
 #include "programming/GroupFrame.h"
+#include "programming/ScanListView.h"
 #include "resources/ResourceIds.h"
 #include "resources/program/TransferIds.h"
 #include "tests/app/ProgramTest.h"
@@ -136,6 +138,31 @@ TEST_F(SampleListsTest, AFirstRunCopiesEachRadiosListsAndRadioControlOpensThemWi
     EXPECT_EQ(frame->m_rig, CRig::FindByName("Receiver"));
     EXPECT_EQ(frame->GetActiveDocument()->GetPathName(), Doc("Receiver.sws").c_str());
     EXPECT_EQ(frame->m_rig->m_wizard_requested, 0u);
+}
+
+TEST_F(SampleListsTest, TheReceiversWindowCountsEachStopInTheScanListsHitsAndAirTime) {
+    UseResourceLibrary();
+    StartFirstRun(hb::win::ApplicationFolder());
+    hb::afx::SetModalScript(CRadioSelectDlg::IDD, [](CDialog& dialog) {
+        auto& select = dynamic_cast<CRadioSelectDlg&>(dialog);
+        select.m_list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+        hb::afx::ClickButton(select, IDOK);
+    });
+    Command(ID_TOOLS_RADIO_CONTROL);
+    auto* frame = dynamic_cast<CRadioFrame*>(Main().GetActiveFrame());
+    ASSERT_NE(frame, nullptr);
+    frame->SendMessage(WM_COMMAND, ID_RADIO_START);
+    for (int s = 0; s < 180; ++s) {
+        AdvanceAndPump(1000);
+    }
+    auto* grid = dynamic_cast<CGroupGrid*>(frame->m_scanListView->GetGrid());
+    ASSERT_NE(grid, nullptr);
+    grid->SetSheetNumber(CGroupGrid::kChannelsSheet);
+    ASSERT_EQ(grid->GetNumberRows(), 5);
+    for (long row = 0; row < grid->GetNumberRows(); ++row) {
+        EXPECT_NE(grid->QuickGetText(CGroupGrid::kHitsColumn, row), "0") << row;
+        EXPECT_NE(grid->QuickGetText(CGroupGrid::kAirTimeColumn, row), "0:00:00") << row;
+    }
 }
 
 TEST_F(SampleListsTest, EachSampleGroupHoldsItsChannelsAndScanningStopsOnEveryOne) {
