@@ -55,6 +55,16 @@ protected:
     static std::string Built(const std::string& name) {
         return hb::win::ApplicationFolder() + "/Samples/" + name;
     }
+    // Tools > Radio Control with the first radio of the list chosen: its window.
+    CRadioFrame* OpenFirstRadio() const {
+        hb::afx::SetModalScript(CRadioSelectDlg::IDD, [](CDialog& dialog) {
+            auto& select = dynamic_cast<CRadioSelectDlg&>(dialog);
+            select.m_list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+            hb::afx::ClickButton(select, IDOK);
+        });
+        Command(ID_TOOLS_RADIO_CONTROL);
+        return dynamic_cast<CRadioFrame*>(Main().GetActiveFrame());
+    }
     static int SetupWizard(const char* radio) {
         return static_cast<int>(AfxGetApp()->GetProfileInt(radio, "SetupWizard", 1));
     }
@@ -127,13 +137,7 @@ TEST_F(SampleListsTest, AFirstRunCopiesEachRadiosListsAndRadioControlOpensThemWi
         EXPECT_EQ(path, Doc(std::string(radio) + ".sws").c_str());
     }
 
-    hb::afx::SetModalScript(CRadioSelectDlg::IDD, [](CDialog& dialog) {
-        auto& select = dynamic_cast<CRadioSelectDlg&>(dialog);
-        select.m_list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
-        hb::afx::ClickButton(select, IDOK);
-    });
-    Command(ID_TOOLS_RADIO_CONTROL);
-    auto* frame = dynamic_cast<CRadioFrame*>(Main().GetActiveFrame());
+    CRadioFrame* frame = OpenFirstRadio();
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->m_rig, CRig::FindByName("Receiver"));
     EXPECT_EQ(frame->GetActiveDocument()->GetPathName(), Doc("Receiver.sws").c_str());
@@ -143,13 +147,7 @@ TEST_F(SampleListsTest, AFirstRunCopiesEachRadiosListsAndRadioControlOpensThemWi
 TEST_F(SampleListsTest, TheReceiversWindowCountsEachStopInTheScanListsHitsAndAirTime) {
     UseResourceLibrary();
     StartFirstRun(hb::win::ApplicationFolder());
-    hb::afx::SetModalScript(CRadioSelectDlg::IDD, [](CDialog& dialog) {
-        auto& select = dynamic_cast<CRadioSelectDlg&>(dialog);
-        select.m_list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
-        hb::afx::ClickButton(select, IDOK);
-    });
-    Command(ID_TOOLS_RADIO_CONTROL);
-    auto* frame = dynamic_cast<CRadioFrame*>(Main().GetActiveFrame());
+    CRadioFrame* frame = OpenFirstRadio();
     ASSERT_NE(frame, nullptr);
     frame->SendMessage(WM_COMMAND, ID_RADIO_START);
     for (int s = 0; s < 180; ++s) {
