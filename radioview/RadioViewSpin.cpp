@@ -47,6 +47,9 @@ bool CRadioView::WheelTunes(const MSG& msg) {
         return false;
     }
     const int notches = static_cast<short>(HIWORD(msg.wParam)) / kWheelNotch;
+    if (notches == 0) {
+        return true;
+    }
     // Each notch steps as a plain click on the step LED of its direction does.
     m_spinShift = 0;
     m_spinButton = kLeftButton;

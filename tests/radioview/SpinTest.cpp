@@ -137,6 +137,10 @@ TEST_F(ScanningSpinTest, TheFirstStepWhileScanningStepsFromTheChannelShown) {
     const double shown = panel->m_frequencyDisplay.GetValue();
     ASSERT_GT(shown, 100.0);
     const int step = Setting("TuningStep");
+    // Less than a notch of the wheel over the knob leaves the radio scanning.
+    ::PostMessage(Control(IDC_TUNING_KNOB), WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA / 2), 0);
+    Pump();
+    EXPECT_FALSE(panel->IsManualMode());
 
     Mouse(IDC_STEP_UP, MouseAction::Down);
     Mouse(IDC_STEP_UP, MouseAction::Up);
