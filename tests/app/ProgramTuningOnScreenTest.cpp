@@ -1,5 +1,6 @@
 // Tuning on a display of the test's own: a click on the receiver's up step LED tunes one step up,
-// so does the wheel over the knob, and the memory spin's arrow shows the next memory channel.
+// so does the wheel over the knob, the memory spin's arrow shows the next memory channel, and STO
+// says in the status bar where it stored.
 #include "ProgramOnScreen.h"
 #include "platform/testkit/xdriver/Artefacts.h"
 #include "platform/testkit/xdriver/XDriver.h"
@@ -30,6 +31,13 @@ protected:
     static constexpr unsigned kMemoryHeight = 30;
     static constexpr int kMemoryUpX = 760;
     static constexpr int kMemoryUpY = 107;
+    static constexpr int kStoreX = 701;
+    static constexpr int kStoreY = 144;
+    // The message pane of the main window's status bar.
+    static constexpr int kPaneX = 2;
+    static constexpr int kPaneY = 680;
+    static constexpr unsigned kPaneWidth = 700;
+    static constexpr unsigned kPaneHeight = 18;
     // The middle of the tuning knob.
     static constexpr int kKnobX = 393;
     static constexpr int kKnobY = 145;
@@ -68,7 +76,7 @@ TEST_F(ProgramTuningOnScreenTest, TheWheelOverTheKnobTunes) {
     EXPECT_TRUE(driver->Screenshot(*main, hb::testkit::ArtefactPath("program-knob-wheel.png")));
 }
 
-TEST_F(ProgramTuningOnScreenTest, TheMemorySpinsUpperArrowShowsTheNextChannel) {
+TEST_F(ProgramTuningOnScreenTest, TheMemorySpinShowsTheNextChannelAndStoreSaysWhereItWent) {
     const auto main = StartOnReceiversList();
     ASSERT_TRUE(main);
     ASSERT_TRUE(GiveThePanelRoom(*main));
@@ -77,6 +85,14 @@ TEST_F(ProgramTuningOnScreenTest, TheMemorySpinsUpperArrowShowsTheNextChannel) {
     EXPECT_TRUE(driver->WaitUntilChanged(*main, kMemoryX, kMemoryY, kMemoryWidth, kMemoryHeight,
                                          memory, kWait));
     EXPECT_TRUE(driver->Screenshot(*main, hb::testkit::ArtefactPath("program-memory-spin.png")));
+
+    // STO says in the status bar where the VFO went.
+    const auto pane = driver->Pixels(*main, kPaneX, kPaneY, kPaneWidth, kPaneHeight);
+    driver->Click(*main, kStoreX, kStoreY);
+    EXPECT_TRUE(
+        driver->WaitUntilChanged(*main, kPaneX, kPaneY, kPaneWidth, kPaneHeight, pane, kWait));
+    ASSERT_TRUE(driver->WaitUntilPainted(*main, kWait));
+    EXPECT_TRUE(driver->Screenshot(*main, hb::testkit::ArtefactPath("program-memory-store.png")));
 }
 
 } // namespace
