@@ -9,6 +9,7 @@
 #include "platform/afx/CDocument.h"
 #include "platform/afx/CFrameWnd.h"
 #include "platform/afx/CMultiDocTemplate.h"
+#include "platform/afx/MessagePane.h"
 #include "platform/afx/res/AfxIds.h"
 #include "platform/afx/res/ResourceLoading.h"
 #include "platform/tessary/audio/AudioLog.h"
@@ -105,17 +106,11 @@ void CHalbridgeApp::OpenSweepWindow(const SweepOpener& opener) {
     }
     if (rig->IsOpen()) {
         MessageBeep(MB_ICONASTERISK);
-        // The radio is busy in its own window, which opens the display for it. The pane takes
-        // its idle text first and then ours straight into the bar, so that ours stays until the
-        // next prompt rather than the next idle.
-        auto* frame = DYNAMIC_DOWNCAST(CFrameWnd, m_pMainWnd);
-        if (CWnd* bar = frame ? frame->GetMessageBar() : nullptr) {
-            frame->SetMessageText(AFX_IDS_IDLEMESSAGE);
-            CString text;
-            text.Format("%s is open in its radio window: its \"%s\" button opens the %s.",
-                        rig->GetNameString().GetString(), opener.button, opener.button);
-            bar->SetWindowText(text);
-        }
+        // The radio is busy in its own window, which opens the display for it.
+        CString text;
+        text.Format("%s is open in its radio window: its \"%s\" button opens the %s.",
+                    rig->GetNameString().GetString(), opener.button, opener.button);
+        hb::afx::ShowUntilNextPrompt(m_pMainWnd, text);
         return;
     }
     rig->m_opener = opener.opener;

@@ -356,6 +356,9 @@ private:
     void FocusKeypad();
     CiLedRectangleX& SpinLed(UINT id);
     void SpinPressed(UINT id, short button, short shift);
+    // A turn of the mouse wheel over the tuning knob: one tuning step per notch. False for any
+    // other message.
+    bool WheelTunes(const MSG& msg);
     void SpinReleased(UINT id);
     void SpinMoved(UINT id, long x, long y);
     void ChooseSnap(CXTPButton& button, CXTPButton& other, std::uint8_t& snap,

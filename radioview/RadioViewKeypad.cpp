@@ -90,7 +90,7 @@ BOOL CRadioView::PreTranslateMessage(MSG* pMsg) {
             SetTimer(hb::radioview::kIdleTimer, hb::radioview::kIdleTimerMs, nullptr);
         }
     }
-    if (pMsg->message == WM_KEYDOWN && RoutesKey(*pMsg)) {
+    if ((pMsg->message == WM_KEYDOWN && RoutesKey(*pMsg)) || WheelTunes(*pMsg)) {
         return TRUE;
     }
     if (m_toolTip.m_hWnd) {

@@ -1,6 +1,8 @@
 // The memory buttons: "STO" writes the active VFO into the radio's memory channel shown beside
 // them, "RCL" reads it back, and the spin chooses the channel.
 #include "app/rig/Rig.h"
+#include "platform/afx/CWinApp.h"
+#include "platform/afx/MessagePane.h"
 #include "platform/records/StatusCodes.h"
 #include "platform/tessary/model/Radio.h"
 #include "platform/win/controls/CommonControls.h"
@@ -21,6 +23,11 @@ void CRadioView::OnMemoryStore() {
     vfo.setText(parm::kName, static_cast<LPCSTR>(ActiveInfo()));
     if (hb::records::IsFailureStatus(m_rig->MemWrite(&vfo))) {
         MessageBeep(MB_ICONASTERISK);
+    } else {
+        // The panel itself shows nothing of a store: the main window's pane says it.
+        CString stored;
+        stored.Format("Stored in memory channel %ld.", m_memoryChannel.GetValue());
+        hb::afx::ShowUntilNextPrompt(AfxGetMainWnd(), stored);
     }
     FocusKeypad();
 }

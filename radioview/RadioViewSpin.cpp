@@ -1,15 +1,19 @@
 // The step LEDs beside the tuning knob: a press steps once, holding repeats, Shift, Ctrl and Alt
-// make the step larger, and the right button steps the other way.
+// make the step larger, and the right button steps the other way. The mouse wheel over the knob
+// steps as the LEDs do.
 #include "platform/tessary/app/BandSelect.h"
 #include "radioview/RadioView.h"
 #include "radioview/TuningArithmetic.h"
 #include "resources/ResourceIds.h"
+
+#include <cstdlib>
 
 namespace {
 
 constexpr COLORREF kPressedColor = 0x8000FF;
 constexpr COLORREF kLitColor = 0xFF0000;
 constexpr short kLeftButton = 1;
+constexpr int kWheelNotch = 120;
 
 } // namespace
 
@@ -36,6 +40,24 @@ void CRadioView::StepFromSpin(UINT id) {
     const std::int64_t frequency = vfo.get(parm::kFrequency);
     TuneFrequency(hb::radioview::ClampFrequency(lower ? frequency - step : frequency + step), 0);
     PlaceTuningKnob();
+}
+
+bool CRadioView::WheelTunes(const MSG& msg) {
+    if (msg.message != WM_MOUSEWHEEL || !m_tuningKnob.m_hWnd || msg.hwnd != m_tuningKnob.m_hWnd) {
+        return false;
+    }
+    const int notches = static_cast<short>(HIWORD(msg.wParam)) / kWheelNotch;
+    if (notches == 0) {
+        return true;
+    }
+    // Each notch steps as a plain click on the step LED of its direction does.
+    m_spinShift = 0;
+    m_spinButton = kLeftButton;
+    EnterManualMode();
+    for (int n = 0; n < std::abs(notches); ++n) {
+        StepFromSpin(notches > 0 ? IDC_STEP_UP : IDC_STEP_DOWN);
+    }
+    return true;
 }
 
 void CRadioView::SpinPressed(UINT id, short button, short shift) {

@@ -40,6 +40,8 @@ Controls ReceiverCore(const ReceiverParts& parts) {
                   Lamp(IDC_STEP_DOWN, "<", {230, 64, 14, 10}),
                   EditBox(IDC_STEP_ENTRY, {246, 64, 32, 10}),
                   Lamp(IDC_STEP_UP, ">", {280, 64, 14, 10}),
+                  // The arrows under the step entry choose the step itself: they say so.
+                  Caption("Step", {227, 77, 18, 8}, SS_RIGHT),
                   SpinButton(IDC_STEP_SPIN, {246, 76, 32, 10}, UDS_HORZ),
                   Meter(IDC_S_METER, {300, 4, 76, 56}, -120, 0, "Signal"),
                   LevelBar(IDC_VU_BAR, {300, 62, 76, 8}, 100, 20),

@@ -31,7 +31,8 @@ std::vector<hb::afx::StringResource> ControlTipStrings() {
         {IDC_ENTER_KHZ, "Tune to the frequency typed, in kHz"},
         {IDC_DIGIT_POINT, "Decimal point"},
         // Tuning.
-        {IDC_TUNING_KNOB, "Turn to tune the active VFO"},
+        {IDC_TUNING_KNOB,
+         "Turn or wheel to tune the active VFO; ST keeps turns on the tuning step"},
         {IDC_STEP_DOWN, "Step the frequency down; hold to repeat"},
         {IDC_STEP_UP, "Step the frequency up; hold to repeat"},
         {IDC_STEP_ENTRY, "Tuning step"},

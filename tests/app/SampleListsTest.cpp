@@ -5,14 +5,22 @@
 #include "platform/afx/CDocument.h"
 #include "platform/afx/Input.h"
 #include "platform/engine/EngineApi.h"
+#include "platform/engine/sim/SimMemoryRadio.h"
+#include "platform/engine/sim/SimRadios.h"
 #include "platform/records/HistoryRecord.h"
+#include "platform/tessary/app/GroupDoc.h"
+#include "platform/tessary/grid/GroupGrid.h"
+#include "platform/tessary/model/Chan.h"
 #include "platform/tessary/model/File.h"
 #include "platform/tessary/model/Group.h"
 #include "platform/tessary/model/Range.h"
 #include "platform/tessary/model/Roster.h"
 #include "platform/testkit/TestWindow.h"
 #include "platform/win/sys/ProgramPath.h"
+#include "programming/GroupFrame.h"
+#include "programming/ScanListView.h"
 #include "resources/ResourceIds.h"
+#include "resources/program/TransferIds.h"
 #include "tests/app/ProgramTest.h"
 
 #include <cstdlib>
@@ -25,6 +33,12 @@ namespace {
 using hb::records::HistoryRecord;
 using hb::records::Parm;
 using Frequencies = std::set<std::uint32_t>;
+
+// The sample receiver's model: one whose memories the transfers move one by one.
+constexpr std::uint8_t kReceiverType = 74;
+// The group window's transfer commands.
+constexpr UINT kRadioToPc = 27119;
+constexpr UINT kPcToRadio = 27118;
 
 constexpr const char* kListFiles[] = {"Receiver.swg", "Receiver.sws", "Trunk Tracker.swg",
                                       "Trunk Tracker.sws"};
@@ -40,6 +54,16 @@ protected:
     }
     static std::string Built(const std::string& name) {
         return hb::win::ApplicationFolder() + "/Samples/" + name;
+    }
+    // Tools > Radio Control with the first radio of the list chosen: its window.
+    CRadioFrame* OpenFirstRadio() const {
+        hb::afx::SetModalScript(CRadioSelectDlg::IDD, [](CDialog& dialog) {
+            auto& select = dynamic_cast<CRadioSelectDlg&>(dialog);
+            select.m_list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+            hb::afx::ClickButton(select, IDOK);
+        });
+        Command(ID_TOOLS_RADIO_CONTROL);
+        return dynamic_cast<CRadioFrame*>(Main().GetActiveFrame());
     }
     static int SetupWizard(const char* radio) {
         return static_cast<int>(AfxGetApp()->GetProfileInt(radio, "SetupWizard", 1));
@@ -113,17 +137,30 @@ TEST_F(SampleListsTest, AFirstRunCopiesEachRadiosListsAndRadioControlOpensThemWi
         EXPECT_EQ(path, Doc(std::string(radio) + ".sws").c_str());
     }
 
-    hb::afx::SetModalScript(CRadioSelectDlg::IDD, [](CDialog& dialog) {
-        auto& select = dynamic_cast<CRadioSelectDlg&>(dialog);
-        select.m_list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
-        hb::afx::ClickButton(select, IDOK);
-    });
-    Command(ID_TOOLS_RADIO_CONTROL);
-    auto* frame = dynamic_cast<CRadioFrame*>(Main().GetActiveFrame());
+    CRadioFrame* frame = OpenFirstRadio();
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->m_rig, CRig::FindByName("Receiver"));
     EXPECT_EQ(frame->GetActiveDocument()->GetPathName(), Doc("Receiver.sws").c_str());
     EXPECT_EQ(frame->m_rig->m_wizard_requested, 0u);
+}
+
+TEST_F(SampleListsTest, TheReceiversWindowCountsEachStopInTheScanListsHitsAndAirTime) {
+    UseResourceLibrary();
+    StartFirstRun(hb::win::ApplicationFolder());
+    CRadioFrame* frame = OpenFirstRadio();
+    ASSERT_NE(frame, nullptr);
+    frame->SendMessage(WM_COMMAND, ID_RADIO_START);
+    for (int s = 0; s < 180; ++s) {
+        AdvanceAndPump(1000);
+    }
+    auto* grid = dynamic_cast<CGroupGrid*>(frame->m_scanListView->GetGrid());
+    ASSERT_NE(grid, nullptr);
+    grid->SetSheetNumber(CGroupGrid::kChannelsSheet);
+    ASSERT_EQ(grid->GetNumberRows(), 5);
+    for (long row = 0; row < grid->GetNumberRows(); ++row) {
+        EXPECT_NE(grid->QuickGetText(CGroupGrid::kHitsColumn, row), "0") << row;
+        EXPECT_NE(grid->QuickGetText(CGroupGrid::kAirTimeColumn, row), "0:00:00") << row;
+    }
 }
 
 TEST_F(SampleListsTest, EachSampleGroupHoldsItsChannelsAndScanningStopsOnEveryOne) {
@@ -131,7 +168,7 @@ TEST_F(SampleListsTest, EachSampleGroupHoldsItsChannelsAndScanningStopsOnEveryOn
     const std::vector<std::uint32_t> receiver = {162400000, 156550000, 118425000, 144390000,
                                                  462662500};
     const std::vector<std::uint32_t> tracker = {851012500, 851512500, 852037500, 854112500};
-    EXPECT_EQ(Channels(Built("Receiver.swg"), 42), receiver);
+    EXPECT_EQ(Channels(Built("Receiver.swg"), kReceiverType), receiver);
     EXPECT_EQ(Channels(Built("Trunk Tracker.swg"), 17), tracker);
 
     // The list names its group by its bare name, so the copy in the documents folder is scanned.
@@ -141,18 +178,66 @@ TEST_F(SampleListsTest, EachSampleGroupHoldsItsChannelsAndScanningStopsOnEveryOn
               Frequencies(tracker.begin(), tracker.end()));
 }
 
+TEST_F(SampleListsTest, TheSampleReceiversGroupGoesToItsRadioAndComesBack) {
+    UseResourceLibrary();
+    StartFirstRun(hb::win::ApplicationFolder());
+    AfxGetApp()->OpenDocumentFile(Doc("Receiver.swg").c_str());
+    auto* frame = dynamic_cast<CGroupFrame*>(Main().GetActiveFrame());
+    ASSERT_NE(frame, nullptr);
+    auto* doc = dynamic_cast<CGroupDoc*>(frame->GetActiveDocument());
+    ASSERT_NE(doc, nullptr);
+    const std::vector<std::uint32_t> sample = {162400000, 156550000, 118425000, 144390000,
+                                               462662500};
+    const auto shown = [doc] {
+        std::vector<std::pair<std::uint32_t, std::string>> channels;
+        for (const auto& member : doc->GetGroup()->banks().front()->members()) {
+            if (member->frequency() != 0) {
+                channels.emplace_back(member->frequency(), member->name());
+            }
+        }
+        return channels;
+    };
+    const auto before = shown();
+    ASSERT_EQ(before.size(), sample.size());
+
+    // PC to Radio: the radio's first memories hold the sample's channels, names and all.
+    hb::afx::SetModalScript(hb::resources::transfer::kWriteInfoDialog,
+                            [](CDialog& dialog) { hb::afx::ClickButton(dialog.m_hWnd, IDOK); });
+    frame->SendMessage(WM_COMMAND, kPcToRadio);
+    const auto* radio = hb::engine::sim::FindMemoryRadio("Receiver");
+    ASSERT_NE(radio, nullptr);
+    for (std::uint16_t n = 0; n < sample.size(); ++n) {
+        const auto memory = radio->Memory(n);
+        ASSERT_TRUE(memory.has_value()) << n;
+        EXPECT_EQ(memory->get(Parm::kFrequency), sample[n]) << n;
+        EXPECT_EQ(memory->text(Parm::kName).substr(0, before[n].second.size()), before[n].second);
+    }
+
+    // The user retunes a channel in the window; Radio to PC brings back what the radio holds.
+    Chan* first = doc->GetGroup()->banks().front()->members().front().get();
+    Parm retuned = first->record();
+    retuned.set(Parm::kFrequency, 155'000'000u);
+    first->SetParm(retuned);
+    hb::afx::SetModalScript(hb::resources::transfer::kReadInfoDialog,
+                            [](CDialog& dialog) { hb::afx::ClickButton(dialog.m_hWnd, IDOK); });
+    frame->SendMessage(WM_COMMAND, kRadioToPc);
+    EXPECT_EQ(shown(), before);
+    EXPECT_TRUE(doc->IsModified());
+    hb::win::ExpectBox({"Save changes", IDNO, ""});
+}
+
 TEST_F(SampleListsTest, AFirstRunCopiesTheDefaultScanListsSamplesAndANewRadiosListHoldsThem) {
     StartFirstRun(hb::win::ApplicationFolder());
     for (const LPCSTR name : CRig::SampleLists()) {
         EXPECT_EQ(ReadBytes(Doc(name)), ReadBytes(Built(name))) << name;
     }
-    EXPECT_EQ(Channels(Doc("HFSample.swg"), 42),
+    EXPECT_EQ(Channels(Doc("HFSample.swg"), kReceiverType),
               (std::vector<std::uint32_t>{5000000, 10000000, 15000000, 6604000, 8291000}));
-    EXPECT_EQ(Channels(Doc("GMRS.swg"), 42),
+    EXPECT_EQ(Channels(Doc("GMRS.swg"), kReceiverType),
               (std::vector<std::uint32_t>{462562500, 462587500, 462612500, 462637500, 462662500}));
     for (const char* name :
          {"VHFSample.swg", "Police.swg", "Fire.swg", "Medical.swg", "Maritime.swg"}) {
-        EXPECT_GE(Channels(Doc(name), 42).size(), 4u) << name;
+        EXPECT_GE(Channels(Doc(name), kReceiverType).size(), 4u) << name;
     }
     struct Expected {
         const char* file;

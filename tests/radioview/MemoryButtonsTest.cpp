@@ -1,5 +1,7 @@
+#include "app/mainframe/MainFrame.h"
 #include "platform/engine/EngineCodes.h"
 #include "platform/records/StatusCodes.h"
+#include "tests/radioview/SpinArrows.h"
 #include "tests/radioview/TuningTest.h"
 
 namespace hb::radioview::test {
@@ -13,6 +15,12 @@ protected:
     }
     long Channel() const { return panel->m_memoryChannel.GetValue(); }
     void ShowChannel(long channel) const { panel->m_memoryChannel.SetValue(channel); }
+    // What the main window's message pane says.
+    std::string Pane() const {
+        return dynamic_cast<CMainFrame&>(*app->m_pMainWnd)
+            .m_wndStatusBar.GetPaneText(0)
+            .GetString();
+    }
 };
 
 TEST_F(MemoryButtonsTest, StoreThenRecallBringsBackTheChannelButKeepsTheStep) {
@@ -28,6 +36,8 @@ TEST_F(MemoryButtonsTest, StoreThenRecallBringsBackTheChannelButKeepsTheStep) {
     EXPECT_EQ(writes[0].record->get(parm::kMemoryChannel), 7);
     EXPECT_EQ(writes[0].record->text(parm::kName), "County Fire     ");
     AdvanceAndPump(100); // the memory crosses the wire to the radio
+    // The store is told where the user looks next, and stays until the next prompt.
+    EXPECT_EQ(Pane(), "Stored in memory channel 7.");
 
     panel->TuneFrequency(330 * kMhz, 0);
     Vfo().set(parm::kMode, 0);
@@ -59,6 +69,7 @@ TEST_F(MemoryButtonsTest, AnEmptyChannelOrAFailedStoreBeepsAndTheVfoStaysAsItWas
     EngineSim::FailNextRequest(hb::records::kStatusTimeOut);
     Click(IDC_MEMORY_STORE);
     EXPECT_EQ(Beeps().size(), 2u);
+    EXPECT_EQ(Pane().find("Stored"), std::string::npos);
     ExpectBeeps(2);
 }
 
@@ -74,6 +85,17 @@ TEST_F(MemoryButtonsTest, TheSpinWrapsAtBothEndsAndStoresTheChannel) {
     Spin(IDC_MEMORY_SPIN, -1);
     EXPECT_EQ(Channel(), 0);
     EXPECT_EQ(Setting("MemoryChannel"), 0);
+}
+
+TEST_F(MemoryButtonsTest, ThePressedArrowOfTheSpinShowsTheNextOrPreviousChannel) {
+    OpenWithMemories(100);
+    ShowChannel(7);
+    PressSpinArrow(Control(IDC_MEMORY_SPIN), true);
+    EXPECT_EQ(Channel(), 8);
+    PressSpinArrow(Control(IDC_MEMORY_SPIN), false);
+    PressSpinArrow(Control(IDC_MEMORY_SPIN), false);
+    EXPECT_EQ(Channel(), 6);
+    EXPECT_EQ(Setting("MemoryChannel"), 6);
 }
 
 TEST_F(MemoryButtonsTest, ARadioWithoutMemoriesLeavesTheButtonsAndSpinIdle) {

@@ -53,7 +53,8 @@ TEST_F(RadioViewToolTipsTest, TheMouseRestingOnAControlShowsWhatItDoes) {
         {IDC_VOLUME_KNOB, "Volume"},
         {IDC_SQUELCH_KNOB, "Squelch: the signal level that opens the audio"},
         {IDC_S_METER, "Signal strength"},
-        {IDC_TUNING_KNOB, "Turn to tune the active VFO"},
+        {IDC_TUNING_KNOB,
+         "Turn or wheel to tune the active VFO; ST keeps turns on the tuning step"},
         {IDC_HOLD_SWITCH, "Hold the panel on the recorder's playback, or follow the radio live"},
         {IDC_ENTER_MHZ, "Tune to the frequency typed, in MHz"},
     };

@@ -104,6 +104,27 @@ TEST_F(SpinTest, TheKnobSpansTheCoverageInWholeMhzPlusOneHzWithOneTurnPerUnit) {
     EXPECT_EQ(Frequency(), 145'678'901u);
 }
 
+TEST_F(SpinTest, EachNotchOfTheWheelOverTheKnobTunesOneStep) {
+    panel->TuneFrequency(146'500'000, 0);
+    Vfo().set(parm::kStep, 12'500);
+    const HWND knob = Control(IDC_TUNING_KNOB);
+    const auto wheel = [this, knob](short delta) {
+        ::PostMessage(knob, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(delta)), 0);
+        Pump();
+    };
+    wheel(WHEEL_DELTA);
+    EXPECT_EQ(Frequency(), 146'512'500u);
+    EXPECT_DOUBLE_EQ(panel->m_frequencyDisplay.GetValue(), 146.5125);
+    wheel(-2 * WHEEL_DELTA);
+    EXPECT_EQ(Frequency(), 146'487'500u);
+    EXPECT_EQ(panel->m_tuningKnob.GetPosition(),
+              static_cast<double>(146'487'500 - panel->m_knobOrigin));
+    // The wheel elsewhere on the panel tunes nothing.
+    ::PostMessage(panel->m_hWnd, WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
+    Pump();
+    EXPECT_EQ(Frequency(), 146'487'500u);
+}
+
 class ScanningSpinTest : public TuningTest {};
 
 TEST_F(ScanningSpinTest, TheFirstStepWhileScanningStepsFromTheChannelShown) {
@@ -116,6 +137,10 @@ TEST_F(ScanningSpinTest, TheFirstStepWhileScanningStepsFromTheChannelShown) {
     const double shown = panel->m_frequencyDisplay.GetValue();
     ASSERT_GT(shown, 100.0);
     const int step = Setting("TuningStep");
+    // Less than a notch of the wheel over the knob leaves the radio scanning.
+    ::PostMessage(Control(IDC_TUNING_KNOB), WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA / 2), 0);
+    Pump();
+    EXPECT_FALSE(panel->IsManualMode());
 
     Mouse(IDC_STEP_UP, MouseAction::Down);
     Mouse(IDC_STEP_UP, MouseAction::Up);

@@ -23,6 +23,7 @@
 #include "platform/tessary/model/Roster.h"
 #include "programming/ScanListView.h"
 #include "tests/radioview/FrontPanelTest.h"
+#include "tests/radioview/SpinArrows.h"
 
 #include <cstdlib>
 #include <memory>
@@ -708,6 +709,22 @@ TEST_F(TrunkTrackerTest, RecordTogglesTheLoggerResetNeedsTheEngineAndTheAtKeySho
     EXPECT_EQ(grid->GetCurrentRow(), 0);
     EXPECT_TRUE(grid->IsSelected(0, 0));
 }
+
+class TrunkMemorySpinTest : public TrunkTrackerTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TrunkMemorySpinTest, ThePressedArrowShowsTheNextOrPreviousChannel) {
+    ASSERT_NE(Open(GetParam()), nullptr);
+    const HWND spin = ::GetDlgItem(view->m_hWnd, static_cast<int>(IDC_MEMORY_SPIN));
+    ASSERT_TRUE(spin);
+    view->m_memoryChannel.SetValue(7);
+    PressSpinArrow(spin, true);
+    EXPECT_EQ(view->m_memoryChannel.GetValue(), 8);
+    PressSpinArrow(spin, false);
+    PressSpinArrow(spin, false);
+    EXPECT_EQ(view->m_memoryChannel.GetValue(), 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(TrunkPanels, TrunkMemorySpinTest, ::testing::Values(17, 43, 63, 99));
 
 } // namespace
 } // namespace hb::radioview::test
