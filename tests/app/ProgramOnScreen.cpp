@@ -8,7 +8,7 @@ namespace hb::apptest {
 
 void ProgramOnScreen::SetUp() {
     std::string whyNot;
-    server = hb::testkit::XServer::Start(whyNot);
+    server = hb::testkit::XServer::Start(whyNot, screenSize);
     if (!server) {
         GTEST_SKIP() << "no X server for the program: " << whyNot;
     }

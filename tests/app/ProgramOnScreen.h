@@ -64,6 +64,8 @@ protected:
     std::optional<hb::testkit::XDriver::XId> OpenMiniStatus(hb::testkit::XDriver::XId main,
                                                             const std::string& menuPicture = "");
 
+    // The size of the test's screen; a fixture may give another before SetUp.
+    std::string screenSize = "1024x768";
     std::unique_ptr<hb::testkit::XServer> server;
     std::unique_ptr<hb::testkit::XDriver> driver;
     ProgramProcess program;
