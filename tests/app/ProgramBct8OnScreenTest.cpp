@@ -109,6 +109,7 @@ protected:
 
 TEST_F(ProgramBct8OnScreenTest, ThePatrolScannersPanelShowsItsStateListAndPatrolSwitch) {
     ASSERT_NO_FATAL_FAILURE(WritePatrolScanner());
+    MainWindowLeftAt800x600();
     ASSERT_TRUE(program.Launch({program.Home() + "/Documents/Patrol.sws"}, server->name()))
         << program.Output();
     // A file to open at start keeps the start-up wizard away.

@@ -1,7 +1,6 @@
 // The program's first start on a roomy screen and the start after it, on a display of the test's
 // own: the main window takes the screen at first and keeps it, and the radio window opens whole.
 #include "ProgramOnScreen.h"
-
 #include "platform/testkit/xdriver/Artefacts.h"
 
 #include <signal.h>

@@ -1,7 +1,9 @@
 #include "ProgramOnScreen.h"
 
+#include "platform/testkit/TempFolder.h"
 #include "platform/testkit/xdriver/Artefacts.h"
 
+#include <filesystem>
 #include <string>
 
 namespace hb::apptest {
@@ -14,6 +16,15 @@ void ProgramOnScreen::SetUp() {
     }
     driver = hb::testkit::XDriver::Connect(server->name());
     ASSERT_TRUE(driver) << "cannot open " << server->name();
+}
+
+void ProgramOnScreen::MainWindowLeftAt800x600() {
+    std::filesystem::create_directories(program.Config(""));
+    hb::testkit::WriteFileBytes(program.Config("user.reg"),
+                                "HalbridgeRegistry 1\n"
+                                "[Software\\Corvanta\\Halbridge Pro\\WindowPositions]\n"
+                                "\"MainWindow\"=sz:\"0,0,800,600,0\"\n"
+                                "End\n");
 }
 
 std::optional<hb::testkit::XDriver::XId> ProgramOnScreen::StartToMainWindow() {

@@ -38,6 +38,9 @@ protected:
 
     // Skips the test when no X server can be had.
     void SetUp() override;
+    // The main window as the user left it at an earlier start: 800 by 600 at the screen's corner,
+    // the window the places these tests click are measured in. Before the program is launched.
+    void MainWindowLeftAt800x600();
     // Starts the program on the display, answers the set-up wizard that greets a first start, and
     // returns the main window once it is painted and its first start's panes are put away; nothing
     // when a step fails (the test fails too).
