@@ -18,10 +18,13 @@ void ProgramOnScreen::SetUp() {
     ASSERT_TRUE(driver) << "cannot open " << server->name();
 }
 
-void ProgramOnScreen::MainWindowLeftAt800x600() {
+void ProgramOnScreen::WriteConfigFile(const std::string& name, const std::string& text) {
     std::filesystem::create_directories(program.Config(""));
-    hb::testkit::WriteFileBytes(program.Config("user.reg"),
-                                "HalbridgeRegistry 1\n"
+    hb::testkit::WriteFileBytes(program.Config(name), text);
+}
+
+void ProgramOnScreen::MainWindowLeftAt800x600() {
+    WriteConfigFile("user.reg", "HalbridgeRegistry 1\n"
                                 "[Software\\Corvanta\\Halbridge Pro\\WindowPositions]\n"
                                 "\"MainWindow\"=sz:\"0,0,800,600,0\"\n"
                                 "End\n");

@@ -41,6 +41,8 @@ protected:
     // The main window as the user left it at an earlier start: 800 by 600 at the screen's corner,
     // the window the places these tests click are measured in. Before the program is launched.
     void MainWindowLeftAt800x600();
+    // A file of the program's settings folder, written before the program is launched.
+    void WriteConfigFile(const std::string& name, const std::string& text);
     // Starts the program on the display, answers the set-up wizard that greets a first start, and
     // returns the main window once it is painted and its first start's panes are put away; nothing
     // when a step fails (the test fails too).
