@@ -280,7 +280,11 @@ BOOL CHalbridgeApp::InitInstance() {
         return FALSE;
     }
     frame->ShowWindow(m_nCmdShow);
-    RestoreWindowPosition(frame, "MainWindow");
+    // A first start has no place of the user's to go back to: the window takes the screen, which a
+    // window manager keeps within its work area. Later starts keep what the user made of it.
+    if (!RestoreWindowPosition(frame, "MainWindow")) {
+        frame->MoveWindow(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    }
 
     if (!NextStep(__LINE__)) {
         return FALSE;

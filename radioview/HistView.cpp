@@ -1,6 +1,7 @@
 #include "radioview/HistView.h"
 
 #include "app/rig/Rig.h"
+#include "platform/afx/CClientDC.h"
 #include "platform/afx/CFrameWnd.h"
 #include "platform/afx/CTime.h"
 #include "platform/afx/CWinApp.h"
@@ -11,6 +12,7 @@
 #include "platform/tessary/model/Radio.h"
 #include "resources/ResourceIds.h"
 
+#include <algorithm>
 #include <array>
 #include <ctime>
 
@@ -18,6 +20,7 @@ IMPLEMENT_DYNCREATE(CHistView, CGenericListView)
 
 BEGIN_MESSAGE_MAP(CHistView, CGenericListView)
 ON_NOTIFY_REFLECT(NM_DBLCLK, &CHistView::OnDoubleClick)
+ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 namespace {
@@ -38,11 +41,13 @@ constexpr std::array<HistoryColumn, 9> kColumns{{
     {"Air Time", LVCFMT_RIGHT, 100},
     {"Events", LVCFMT_LEFT, 100},
     // Fills the rest of the list's width.
-    {"", LVCFMT_CENTER, 9999},
+    {"", LVCFMT_CENTER, 0},
 }};
 
 constexpr int kDefaultWidth = 100;
-constexpr int kFillerWidth = 9999;
+constexpr int kNameColumn = 3;
+// The room a cell leaves around its text.
+constexpr int kCellPadding = 12;
 // Row 50 goes before a row is added, so the list keeps rows 0 to 50.
 constexpr int kLastRow = 50;
 
@@ -118,7 +123,46 @@ void CHistView::RestoreColumnWidths() {
         const int width = app.GetProfileIntA(m_section, WidthEntry(column), kDefaultWidth);
         SendMessage(LVM_SETCOLUMNWIDTH, column, MAKELPARAM(static_cast<WORD>(width), 0));
     }
-    SendMessage(LVM_SETCOLUMNWIDTH, m_columnCount - 1, MAKELPARAM(kFillerWidth, 0));
+    FitFiller();
+}
+
+int CHistView::ColumnWidth(int column) const {
+    return static_cast<int>(::SendMessage(m_hWnd, LVM_GETCOLUMNWIDTH, column, 0));
+}
+
+void CHistView::FitFiller() {
+    if (m_columnCount == 0) {
+        return;
+    }
+    int used = 0;
+    for (int column = 0; column + 1 < m_columnCount; ++column) {
+        used += ColumnWidth(column);
+    }
+    CRect client;
+    GetClientRect(&client);
+    // Room is kept for the vertical bar, which shows once the rows fill the list.
+    const int spare = std::max(0, client.Width() - GetSystemMetrics(SM_CXVSCROLL) - used);
+    SendMessage(LVM_SETCOLUMNWIDTH, m_columnCount - 1, MAKELPARAM(static_cast<WORD>(spare), 0));
+}
+
+void CHistView::WidenName(const CString& name) {
+    CClientDC dc(this);
+    CFont* font = dc.SelectObject(GetFont());
+    const int wanted = dc.GetTextExtent(name).cx + kCellPadding;
+    dc.SelectObject(font);
+    const int width = ColumnWidth(kNameColumn);
+    const int spare = ColumnWidth(m_columnCount - 1);
+    if (wanted <= width || spare == 0) {
+        return;
+    }
+    const int widened = width + std::min(wanted - width, spare);
+    SendMessage(LVM_SETCOLUMNWIDTH, kNameColumn, MAKELPARAM(static_cast<WORD>(widened), 0));
+    FitFiller();
+}
+
+void CHistView::OnSize(UINT nType, int cx, int cy) {
+    CGenericListView::OnSize(nType, cx, cy);
+    FitFiller();
 }
 
 void CHistView::ChooseUnit(const CRig& rig) {
@@ -176,6 +220,7 @@ void CHistView::AddEntry(const HistoryRecord* rec, const Object* channel, const 
         item.pszText = const_cast<LPSTR>(cell.GetString());
         SendMessage(LVM_SETITEMTEXT, row, reinterpret_cast<LPARAM>(&item));
     }
+    WidenName(cells[kNameColumn - 1]);
 }
 
 void CHistView::ClearHistory() {

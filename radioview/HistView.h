@@ -24,6 +24,7 @@ public:
 
 protected:
     void OnDoubleClick(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnSize(UINT nType, int cx, int cy);
 
     DECLARE_MESSAGE_MAP()
 
@@ -33,6 +34,12 @@ private:
     void ChooseUnit(const CRig& rig);
     void InsertColumns();
     void RestoreColumnWidths();
+    // The filler column takes the width the others leave, so that columns that fit bring no
+    // horizontal scroll bar.
+    void FitFiller();
+    // A name wider than its column widens it into the room the filler has.
+    void WidenName(const CString& name);
+    int ColumnWidth(int column) const;
 
     static constexpr BYTE kUndecided = 1;
     static constexpr BYTE kKilohertz = 0;

@@ -144,10 +144,15 @@ void CSweepView::SeedSettings() {
         }
         m_seeded = kOn;
     }
+    // What the window fills in makes a file differ from what it holds, but a new document is
+    // none of the user's doing: closing a new window the user left alone asks nothing.
+    const bool fromFile = !doc.GetPathName().IsEmpty();
     // A document of another radio's type keeps it: its settings were made for that radio.
     if (m_rig->m_radio != nullptr && doc.GetObject().radioType() == 0) {
         doc.SetRadioType(static_cast<std::uint8_t>(m_rig->m_radio->RadioTypeCode()));
-        doc.SetModifiedFlag(TRUE);
+        if (fromFile) {
+            doc.SetModifiedFlag(TRUE);
+        }
     }
     if (m_seeded != 0) {
         doc.m_seeded = CSweepDoc::kSeeded;
@@ -162,7 +167,9 @@ void CSweepView::SeedSettings() {
         settings.set(Parm::kStart, first);
         settings.set(Parm::kEnd, first + kNoStepRange);
         settings.set(Parm::kStep, kNoStepStep);
-        doc.SetModifiedFlag(TRUE);
+        if (fromFile) {
+            doc.SetModifiedFlag(TRUE);
+        }
     }
 }
 

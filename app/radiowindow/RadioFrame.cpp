@@ -407,6 +407,8 @@ void CRadioFrame::SetPaneSizes() {
     } else {
         m_splitter.SetRowInfo(0, m_frontPanel->GetTotalSize().cy, kMinPanelHeight);
     }
+    // A window that needs no widening keeps its size: the panes take their sizes here.
+    m_splitter.RecalcLayout();
     WidenToShow(panelWidth);
 }
 

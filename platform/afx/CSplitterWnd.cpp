@@ -8,6 +8,9 @@ IMPLEMENT_DYNAMIC(CSplitterWnd, CWnd)
 
 BEGIN_MESSAGE_MAP(CSplitterWnd, CWnd)
 ON_WM_SIZE()
+ON_WM_LBUTTONDOWN()
+ON_WM_MOUSEMOVE()
+ON_WM_LBUTTONUP()
 END_MESSAGE_MAP()
 
 namespace {
@@ -32,6 +35,15 @@ std::vector<Span> Lay(const std::vector<Track>& tracks, int total, int gap) {
         at += size + (size > 0 ? gap : 0);
     }
     return spans;
+}
+
+// The bar after each track but the last: where it starts along the axis, or -1 when the track
+// before it is hidden.
+template <class Track>
+int BarAfter(const std::vector<Track>& tracks, int total, int gap, int index) {
+    const auto spans = Lay(tracks, total, gap);
+    const Span& span = spans[static_cast<std::size_t>(index)];
+    return span.size > 0 ? span.start + span.size : -1;
 }
 
 } // namespace
@@ -111,4 +123,54 @@ void CSplitterWnd::RecalcLayout() {
 
 void CSplitterWnd::OnSize(UINT, int, int) {
     RecalcLayout();
+}
+
+CSplitterWnd::Drag CSplitterWnd::BarAt(CPoint point) const {
+    CRect client;
+    GetClientRect(&client);
+    for (int r = 0; r + 1 < GetRowCount(); ++r) {
+        const int bar = BarAfter(m_rows, client.Height(), kSplitterGap, r);
+        if (bar >= 0 && point.y >= bar && point.y < bar + kSplitterGap) {
+            return {true, r, point.y - bar};
+        }
+    }
+    for (int c = 0; c + 1 < GetColumnCount(); ++c) {
+        const int bar = BarAfter(m_cols, client.Width(), kSplitterGap, c);
+        if (bar >= 0 && point.x >= bar && point.x < bar + kSplitterGap) {
+            return {false, c, point.x - bar};
+        }
+    }
+    return {};
+}
+
+void CSplitterWnd::OnLButtonDown(UINT, CPoint point) {
+    m_drag = BarAt(point);
+    if (m_drag.index >= 0) {
+        ::SetCapture(m_hWnd);
+    }
+}
+
+void CSplitterWnd::OnMouseMove(UINT, CPoint point) {
+    if (m_drag.index < 0 || ::GetCapture() != m_hWnd) {
+        return;
+    }
+    CRect client;
+    GetClientRect(&client);
+    auto& tracks = m_drag.row ? m_rows : m_cols;
+    const int total = m_drag.row ? client.Height() : client.Width();
+    const int start =
+        Lay(tracks, total, kSplitterGap)[static_cast<std::size_t>(m_drag.index)].start;
+    Track& track = tracks[static_cast<std::size_t>(m_drag.index)];
+    // Never below the pane's minimum, which would hide it, nor past the window's far side.
+    const int wanted = (m_drag.row ? point.y : point.x) - m_drag.grab - start;
+    track.ideal = std::max(track.min, std::min(wanted, total - start - kSplitterGap));
+    RecalcLayout();
+}
+
+void CSplitterWnd::OnLButtonUp(UINT nFlags, CPoint point) {
+    if (m_drag.index >= 0 && ::GetCapture() == m_hWnd) {
+        OnMouseMove(nFlags, point);
+        ::ReleaseCapture();
+    }
+    m_drag = {};
 }

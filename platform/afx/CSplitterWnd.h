@@ -6,7 +6,8 @@
 
 // A window split into a fixed grid of panes, each a child whose id follows from its row and
 // column. Every row and column but the last gets its ideal size (none when that is below its
-// minimum); the last ones take what is left. Panes are kSplitterGap pixels apart.
+// minimum); the last ones take what is left. Panes are kSplitterGap pixels apart, and dragging
+// the bar between two panes with the left button gives the one before it a new ideal size.
 class CSplitterWnd : public CWnd {
     DECLARE_DYNAMIC(CSplitterWnd)
 
@@ -33,6 +34,9 @@ public:
 
 protected:
     void OnSize(UINT nType, int cx, int cy);
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnMouseMove(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
 
     DECLARE_MESSAGE_MAP()
 
@@ -42,6 +46,16 @@ private:
         int min = 0;
     };
 
+    // The bar being dragged: the row or column before it.
+    struct Drag {
+        bool row = false;
+        int index = -1;
+        int grab = 0; // where on the bar it was taken
+    };
+
+    Drag BarAt(CPoint point) const;
+
     std::vector<Track> m_rows;
     std::vector<Track> m_cols;
+    Drag m_drag;
 };

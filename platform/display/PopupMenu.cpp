@@ -11,6 +11,7 @@
 #include "platform/win/gdi/Drawing.h"
 #include "platform/win/gdi/Objects.h"
 #include "platform/win/gdi/TextDrawing.h"
+#include "platform/win/menu/AccessKey.h"
 
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
@@ -27,6 +28,8 @@ constexpr int kSeparatorHeight = 8;
 constexpr int kTextLeft = 20;
 constexpr int kShortcutGap = 24;
 constexpr int kRightMargin = 20;
+// How far below a row's middle its text's underline runs.
+constexpr int kUnderlineBelowCentre = 6;
 
 struct Row {
     MenuEntry entry;
@@ -43,8 +46,10 @@ std::pair<std::string, std::string> Split(const std::string& text) {
 
 class Popup {
 public:
-    Popup(Presenter& presenter, const hb::win::PopupMenuRequest& request)
-        : m_presenter(presenter), m_menu(request.menu), m_owner(request.owner) {
+    // A submenu names the menu it opened from, which the pointer may go back to.
+    Popup(Presenter& presenter, const hb::win::PopupMenuRequest& request,
+          const Popup* parent = nullptr)
+        : m_presenter(presenter), m_menu(request.menu), m_owner(request.owner), m_parent(parent) {
         LayOut();
         Open(request.at);
     }
@@ -58,6 +63,9 @@ public:
         m_presenter.SetGrab(previous);
         return m_chosen;
     }
+
+    // The row of the menu it opened from that the pointer went back to, which closed it.
+    std::optional<std::size_t> BackTo() const { return m_backTo; }
 
 private:
     void LayOut() {
@@ -161,12 +169,28 @@ private:
             const auto [label, shortcut] = Split(row.entry.text);
             RECT box{kTextLeft, row.top, m_width - kRightMargin, row.bottom};
             DrawText(hdc, label.c_str(), -1, &box, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+            Underline(hdc, label, i);
             DrawText(hdc, shortcut.c_str(), -1, &box, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
             if (row.entry.popup) {
                 RECT arrow{m_width - kRightMargin, row.top, m_width - 4, row.bottom};
                 DrawText(hdc, ">", -1, &arrow, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
             }
         }
+    }
+
+    // The access key's letter is underlined, as the classic look does in a menu.
+    void Underline(HDC hdc, const std::string& label, std::size_t index) const {
+        const auto key = hb::win::AccessKeyOf(label);
+        if (!key) {
+            return;
+        }
+        const Row& row = m_rows[index];
+        const LONG left = kTextLeft + MenuTextWidth(key->before);
+        const LONG baseline = (row.top + row.bottom) / 2 + kUnderlineBelowCentre;
+        const RECT line{left, baseline, left + MenuTextWidth(key->letter), baseline + 1};
+        const HBRUSH brush = CreateSolidBrush(TextColor(index));
+        FillRect(hdc, &line, brush);
+        DeleteObject(brush);
     }
 
     COLORREF TextColor(std::size_t index) const {
@@ -212,26 +236,61 @@ private:
     void Choose(std::size_t index) {
         const Row& row = m_rows[index];
         if (row.entry.popup) {
-            SendMessage(m_owner, WM_INITMENUPOPUP, static_cast<WPARAM>(row.entry.popup.id()),
-                        MAKELPARAM(static_cast<WORD>(index), FALSE));
-            Popup inner(m_presenter,
-                        {row.entry.popup, {m_at.x + m_width - 4, m_at.y + row.top}, m_owner});
-            const UINT chosen = inner.Run();
-            if (chosen) {
-                Finish(chosen);
-            } else {
-                // The inner menu gave the grab back to nobody: take it again.
-                ::Display* display = m_presenter.connection().display();
-                XGrabPointer(display, m_xid, True,
-                             ButtonPressMask | ButtonReleaseMask | PointerMotionMask, GrabModeAsync,
-                             GrabModeAsync, 0, 0, CurrentTime);
-                XGrabKeyboard(display, m_xid, True, GrabModeAsync, GrabModeAsync, CurrentTime);
-            }
+            OpenFrom(index);
             return;
         }
         if (row.entry.enabled()) {
             Finish(row.entry.id);
         }
+    }
+
+    // The pointer moving onto a row: a submenu opens at once, and when the pointer goes back to
+    // another row of this menu, that row is the one it rests on next.
+    void Hover(std::optional<std::size_t> row) {
+        while (!m_done && row != m_hot) {
+            SetHot(row);
+            if (!row || !m_rows[*row].entry.popup) {
+                return;
+            }
+            row = OpenFrom(*row);
+            if (!row) {
+                return;
+            }
+        }
+    }
+
+    // Runs the row's submenu beside it; the row of this menu the pointer went back to, if it did.
+    std::optional<std::size_t> OpenFrom(std::size_t index) {
+        const Row& row = m_rows[index];
+        SendMessage(m_owner, WM_INITMENUPOPUP, static_cast<WPARAM>(row.entry.popup.id()),
+                    MAKELPARAM(static_cast<WORD>(index), FALSE));
+        Popup inner(m_presenter,
+                    {row.entry.popup, {m_at.x + m_width - 4, m_at.y + row.top}, m_owner}, this);
+        const UINT chosen = inner.Run();
+        if (chosen) {
+            Finish(chosen);
+            return std::nullopt;
+        }
+        // The inner menu gave the grab back to nobody: take it again.
+        ::Display* display = m_presenter.connection().display();
+        XGrabPointer(display, m_xid, True, ButtonPressMask | ButtonReleaseMask | PointerMotionMask,
+                     GrabModeAsync, GrabModeAsync, 0, 0, CurrentTime);
+        XGrabKeyboard(display, m_xid, True, GrabModeAsync, GrabModeAsync, CurrentTime);
+        return inner.BackTo();
+    }
+
+    // The pointer left this submenu for another row of the menu it opened from.
+    bool WentBack(int rootX, int rootY) {
+        if (!m_parent || Inside(rootX, rootY) || !m_parent->Inside(rootX, rootY)) {
+            return false;
+        }
+        const auto row = m_parent->RowAt(rootX, rootY);
+        if (!row || row == m_parent->m_hot) {
+            return false;
+        }
+        m_backTo = row;
+        Finish(0);
+        return true;
     }
 
     void Finish(UINT chosen) {
@@ -266,7 +325,9 @@ private:
             }
             return true;
         case MotionNotify:
-            SetHot(RowAt(event.xmotion.x_root, event.xmotion.y_root));
+            if (!WentBack(event.xmotion.x_root, event.xmotion.y_root)) {
+                Hover(RowAt(event.xmotion.x_root, event.xmotion.y_root));
+            }
             return true;
         case ButtonPress:
             if (!Inside(event.xbutton.x_root, event.xbutton.y_root)) {
@@ -302,9 +363,14 @@ private:
             break;
         case XK_Return:
         case XK_KP_Enter:
-        case XK_Right:
             if (m_hot) {
                 Choose(*m_hot);
+            }
+            break;
+        case XK_Right:
+            // Only a submenu opens to the right; a command waits for Enter.
+            if (m_hot && m_rows[*m_hot].entry.popup) {
+                Hover(OpenFrom(*m_hot));
             }
             break;
         default:
@@ -315,6 +381,8 @@ private:
     Presenter& m_presenter;
     HMENU m_menu;
     HWND m_owner;
+    const Popup* m_parent;
+    std::optional<std::size_t> m_backTo;
     std::vector<Row> m_rows;
     int m_width = 0;
     int m_height = 0;

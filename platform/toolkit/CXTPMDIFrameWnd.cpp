@@ -46,6 +46,13 @@ void CXTPMDIFrameWnd::OnUpdateFrameMenu() {
 }
 
 BOOL CXTPMDIFrameWnd::PreTranslateMessage(MSG* pMsg) {
+    const bool altKey =
+        pMsg->wParam == VK_MENU && (pMsg->message == WM_SYSKEYDOWN ||
+                                    pMsg->message == WM_SYSKEYUP || pMsg->message == WM_KEYUP);
+    if (CXTPMenuBar* menuBar = m_pCommandBars ? m_pCommandBars->GetMenuBar() : nullptr;
+        menuBar && altKey) {
+        menuBar->ShowAccessKeys(pMsg->message == WM_SYSKEYDOWN);
+    }
     if (CMDIFrameWnd::PreTranslateMessage(pMsg)) {
         return TRUE;
     }

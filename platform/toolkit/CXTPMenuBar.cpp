@@ -1,6 +1,7 @@
 #include "platform/toolkit/CXTPMenuBar.h"
 
 #include "platform/afx/CClientDC.h"
+#include "platform/afx/CFont.h"
 #include "platform/afx/CFrameWnd.h"
 #include "platform/afx/CMDIChildWnd.h"
 #include "platform/afx/CMDIFrameWnd.h"
@@ -8,6 +9,7 @@
 #include "platform/toolkit/CXTPCommandBars.h"
 #include "platform/win/core/NonClient.h"
 #include "platform/win/gdi/FrameControls.h"
+#include "platform/win/menu/AccessKey.h"
 #include "platform/win/menu/Menus.h"
 
 #include <string>
@@ -21,6 +23,9 @@ ON_WM_LBUTTONDOWN()
 END_MESSAGE_MAP()
 
 namespace {
+
+// How far below a control's middle its caption's underline runs.
+constexpr int kUnderlineBelowCentre = 6;
 
 std::vector<hb::win::CaptionButton> ChildButtons(const CWnd& bar, const CMDIChildWnd& child) {
     CRect client;
@@ -175,13 +180,41 @@ CMDIChildWnd* CXTPMenuBar::MaximizedChild() const {
     return child && maximized && hb::win::HasFrame(child->GetStyle()) ? child : nullptr;
 }
 
+void CXTPMenuBar::ShowAccessKeys(bool show) {
+    if (show != m_showAccessKeys) {
+        m_showAccessKeys = show;
+        Invalidate();
+    }
+}
+
+void CXTPMenuBar::UnderlineAccessKeys(CDC& dc) {
+    dc.SelectObject(CFont::FromHandle(GetBarFont()));
+    for (int index = 0; const CXTPControl* control = GetControl(index); ++index) {
+        const auto key = hb::win::AccessKeyOf(control->GetCaption().str());
+        if (!control->IsVisible() || !key) {
+            continue;
+        }
+        // The caption is drawn centred in the control, its prefixes left out.
+        const CRect rect = control->GetRect();
+        const int left = rect.left + (rect.Width() - dc.GetTextExtent(key->shown.c_str()).cx) / 2 +
+                         dc.GetTextExtent(key->before.c_str()).cx;
+        const int baseline = rect.CenterPoint().y + kUnderlineBelowCentre;
+        dc.FillSolidRect(
+            CRect(left, baseline, left + dc.GetTextExtent(key->letter.c_str()).cx, baseline + 1),
+            ::GetSysColor(control->GetEnabled() ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
+    }
+}
+
 void CXTPMenuBar::OnPaint() {
     CXTPToolBar::OnPaint();
+    CClientDC dc(this);
+    if (m_showAccessKeys) {
+        UnderlineAccessKeys(dc);
+    }
     const CMDIChildWnd* child = MaximizedChild();
     if (!child) {
         return;
     }
-    CClientDC dc(this);
     for (hb::win::CaptionButton& button : ChildButtons(*this, *child)) {
         ::DrawFrameControl(dc, &button.rect, DFC_CAPTION, hb::win::CaptionButtonOf(button.command));
     }

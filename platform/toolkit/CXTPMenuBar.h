@@ -25,6 +25,8 @@ public:
     void ShowDocumentMenu(UINT nIDMenu);
     // Lets go of the document menu.
     void FreeMDIMenus() { ShowDocumentMenu(0); }
+    // While Alt is held the items' access keys show underlined, as the classic look has them.
+    void ShowAccessKeys(bool show);
 
 protected:
     void OnExecute(CXTPControl& control) override;
@@ -43,6 +45,7 @@ private:
     void AddDocumentItems();
     // Takes the document menu's items out of the bar's popups again.
     void TakeBackLentItems();
+    void UnderlineAccessKeys(CDC& dc);
 
     // A popup of the bar's menu that holds copies of a document popup's items after its own.
     struct LentItems {
@@ -54,4 +57,5 @@ private:
     HMENU m_documentMenu = nullptr;
     UINT m_nIDDocumentMenu = 0;
     std::vector<LentItems> m_lent;
+    bool m_showAccessKeys = false;
 };

@@ -172,6 +172,21 @@ TEST_F(MainFrameTest, TheDockStateWrittenOnCloseIsThereAfterARestart) {
     EXPECT_EQ(restarted.m_sizeScreen, saved.m_sizeScreen);
 }
 
+TEST_F(MainFrameTest, AFirstStartTakesTheScreenAndALaterOneWhatTheUserLeft) {
+    hb::win::SetScreenSize(1600, 1000);
+    ASSERT_EQ(Start(), std::nullopt);
+    CRect first;
+    Frame().GetWindowRect(&first);
+    EXPECT_EQ(first, CRect(0, 0, 1600, 1000));
+    // The user makes it smaller and moves it; the next start opens it there.
+    Frame().MoveWindow(100, 50, 900, 700);
+    NewApp();
+    ASSERT_EQ(Start(), std::nullopt);
+    CRect later;
+    Frame().GetWindowRect(&later);
+    EXPECT_EQ(later, CRect(100, 50, 1000, 750));
+}
+
 TEST_F(MainFrameTest, TheHelpCommandsOfTheFrameOpenTheUserManual) {
     ASSERT_EQ(Start(), std::nullopt);
     RecordLaunchesWithAPdfViewer();

@@ -74,12 +74,10 @@ protected:
 
     // The settings with one radio "Patrol" of type 99, and its group and scan list.
     void WritePatrolScanner() {
-        std::filesystem::create_directories(program.Config(""));
-        hb::testkit::WriteFileBytes(program.Config("Halbridge Pro.ini"),
-                                    "[Radios]\nRadio#1=Patrol\n"
-                                    "[Patrol]\nType=99\nPort=SIM\nSeed=4\n"
-                                    "Busy=155475000\nTalkgroups=300\nAlert=300\n"
-                                    "AudioInput=-1\nAudioOutput=-1\n");
+        WriteConfigFile("Halbridge Pro.ini", "[Radios]\nRadio#1=Patrol\n"
+                                             "[Patrol]\nType=99\nPort=SIM\nSeed=4\n"
+                                             "Busy=155475000\nTalkgroups=300\nAlert=300\n"
+                                             "AudioInput=-1\nAudioOutput=-1\n");
         const std::string documents = program.Home() + "/Documents/";
         std::filesystem::create_directories(documents);
         auto group = std::make_unique<Group>();
@@ -109,6 +107,7 @@ protected:
 
 TEST_F(ProgramBct8OnScreenTest, ThePatrolScannersPanelShowsItsStateListAndPatrolSwitch) {
     ASSERT_NO_FATAL_FAILURE(WritePatrolScanner());
+    MainWindowLeftAt800x600();
     ASSERT_TRUE(program.Launch({program.Home() + "/Documents/Patrol.sws"}, server->name()))
         << program.Output();
     // A file to open at start keeps the start-up wizard away.

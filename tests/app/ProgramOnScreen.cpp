@@ -1,19 +1,33 @@
 #include "ProgramOnScreen.h"
 
+#include "platform/testkit/TempFolder.h"
 #include "platform/testkit/xdriver/Artefacts.h"
 
+#include <filesystem>
 #include <string>
 
 namespace hb::apptest {
 
 void ProgramOnScreen::SetUp() {
     std::string whyNot;
-    server = hb::testkit::XServer::Start(whyNot);
+    server = hb::testkit::XServer::Start(whyNot, screenSize);
     if (!server) {
         GTEST_SKIP() << "no X server for the program: " << whyNot;
     }
     driver = hb::testkit::XDriver::Connect(server->name());
     ASSERT_TRUE(driver) << "cannot open " << server->name();
+}
+
+void ProgramOnScreen::WriteConfigFile(const std::string& name, const std::string& text) {
+    std::filesystem::create_directories(program.Config(""));
+    hb::testkit::WriteFileBytes(program.Config(name), text);
+}
+
+void ProgramOnScreen::MainWindowLeftAt800x600() {
+    WriteConfigFile("user.reg", "HalbridgeRegistry 1\n"
+                                "[Software\\Corvanta\\Halbridge Pro\\WindowPositions]\n"
+                                "\"MainWindow\"=sz:\"0,0,800,600,0\"\n"
+                                "End\n");
 }
 
 std::optional<hb::testkit::XDriver::XId> ProgramOnScreen::StartToMainWindow() {

@@ -38,6 +38,11 @@ protected:
 
     // Skips the test when no X server can be had.
     void SetUp() override;
+    // The main window as the user left it at an earlier start: 800 by 600 at the screen's corner,
+    // the window the places these tests click are measured in. Before the program is launched.
+    void MainWindowLeftAt800x600();
+    // A file of the program's settings folder, written before the program is launched.
+    void WriteConfigFile(const std::string& name, const std::string& text);
     // Starts the program on the display, answers the set-up wizard that greets a first start, and
     // returns the main window once it is painted and its first start's panes are put away; nothing
     // when a step fails (the test fails too).
@@ -64,6 +69,8 @@ protected:
     std::optional<hb::testkit::XDriver::XId> OpenMiniStatus(hb::testkit::XDriver::XId main,
                                                             const std::string& menuPicture = "");
 
+    // The size of the test's screen; a fixture may give another before SetUp.
+    std::string screenSize = "1024x768";
     std::unique_ptr<hb::testkit::XServer> server;
     std::unique_ptr<hb::testkit::XDriver> driver;
     ProgramProcess program;

@@ -35,7 +35,8 @@ TEST_F(ProgramProcessTest, AFirstRunSetsUpItsRadiosAndSavesItsWindowOnSigtermThe
     EXPECT_EQ(ReadFileBytes(program.Config("Halbridge Pro.ini")),
               ReadFileBytes(hb::win::ApplicationFolder() + "/Samples/hbpro.ini"));
     EXPECT_NE(program.Trace().find("MainFrm("), std::string::npos);
-    const std::string first = "\"MainWindow\"=sz:\"0,0,800,600,0\"";
+    // A first start's window takes the screen: headless, the classic 1920 by 1080.
+    const std::string first = "\"MainWindow\"=sz:\"0,0,1920,1080,0\"";
     std::string registry = ReadFileBytes(program.Config("user.reg"));
     for (const char* saved :
          {"[Software\\Corvanta\\Halbridge Pro\\CommandBars]",

@@ -46,6 +46,7 @@ protected:
 
 TEST_F(ProgramTrunkTrackerOnScreenTest,
        RadioControlOpensTheTrackerWithItsPanelFollowingTheScanner) {
+    MainWindowLeftAt800x600();
     const auto main = StartToMainWindow();
     ASSERT_TRUE(main);
     driver->Click(*main, kToolsX, kMenuBarY);

@@ -1,6 +1,7 @@
 #include "radioview/HistView.h"
 
 #include "platform/afx/Afx.h"
+#include "platform/afx/CClientDC.h"
 #include "platform/afx/CTime.h"
 #include "platform/records/PrivateMessages.h"
 #include "platform/tessary/model/Chan.h"
@@ -140,13 +141,45 @@ TEST_F(HistViewTest, TheListShowsItsNineColumnsWithTheHistoryIcon) {
     for (int column = 0; column < 8; ++column) {
         EXPECT_EQ(Width(*view, column), 100) << column;
     }
-    EXPECT_EQ(Width(*view, 8), 9999);
+    // The filler takes what is left beside room for a vertical bar: no horizontal bar.
+    EXPECT_EQ(Width(*view, 8), 900 - GetSystemMetrics(SM_CXVSCROLL) - 8 * 100);
 
     for (BOOL big : {TRUE, FALSE}) {
         const auto info = hb::win::GetImageInfo(view->GetIcon(big));
         ASSERT_TRUE(info) << big;
         EXPECT_EQ(info->resourceId, IDI_HISTORY);
     }
+}
+
+TEST_F(HistViewTest, ALongNameWidensItsColumnIntoTheRoomLeftAndTheColumnsStillFit) {
+    CRig* rig = AddRig("Weather", 42);
+    CHistView* view = OpenHistory();
+    view->MoveWindow(0, 0, 1200, 300);
+    const auto fits = [&] {
+        int total = 0;
+        for (int column = 0; column < 9; ++column) {
+            total += Width(*view, column);
+        }
+        CRect client;
+        view->GetClientRect(&client);
+        return total <= client.Width();
+    };
+    EXPECT_TRUE(fits());
+    const HistoryRecord rec = Hit(kWeather);
+    auto channel = Channel("NOAA Weather", "Boston Harbor marine forecast");
+    view->AddEntry(&rec, channel.get(), nullptr, rig);
+    ASSERT_EQ(Cell(*view, 0, 3), "NOAA Weather, Boston Harbor marine forecast");
+    CClientDC dc(view);
+    CFont* old = dc.SelectObject(view->GetFont());
+    const int textWidth = dc.GetTextExtent("NOAA Weather, Boston Harbor marine forecast").cx;
+    dc.SelectObject(old);
+    EXPECT_GT(Width(*view, 3), textWidth);
+    EXPECT_TRUE(fits());
+    // A narrower window that still has room brings no horizontal bar either; the widths stay.
+    view->MoveWindow(0, 0, 1100, 300);
+    EXPECT_GT(Width(*view, 3), textWidth);
+    EXPECT_EQ(Width(*view, 0), 100);
+    EXPECT_TRUE(fits());
 }
 
 TEST_F(HistViewTest, AHitOfAnHfRadioInKilohertzFillsEveryCell) {

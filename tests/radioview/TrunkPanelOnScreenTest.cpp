@@ -31,6 +31,10 @@ protected:
         std::set<std::string> texts;
         for (HWND child = ::GetWindow(panel.m_hWnd, GW_CHILD); child;
              child = ::GetWindow(child, GW_HWNDNEXT)) {
+            // A scroll bar put away keeps where it last stood.
+            if (!::IsWindowVisible(child)) {
+                continue;
+            }
             CRect box;
             ::GetWindowRect(child, &box);
             panel.ScreenToClient(&box);
@@ -39,7 +43,7 @@ protected:
             EXPECT_TRUE(inside) << ::GetDlgCtrlID(child);
             char text[64] = {};
             ::GetWindowText(child, text, sizeof text);
-            if (inside && ::IsWindowVisible(child) && text[0] != '\0') {
+            if (inside && text[0] != '\0') {
                 texts.insert(text);
             }
         }

@@ -106,6 +106,12 @@ std::optional<XDriver::XId> XDriver::FindPopup(Timeout timeout) {
     });
 }
 
+std::optional<XDriver::XId> XDriver::FindPopupBesides(XId shown, Timeout timeout) {
+    return FindTopLevel(timeout, [shown](XId window, const XWindowAttributes& attributes) {
+        return window != shown && attributes.override_redirect != False;
+    });
+}
+
 bool XDriver::WaitForTitle(XId window, const std::string& title, Timeout timeout) {
     return PollUntil(timeout, [&] { return Title(window) == title; });
 }

@@ -29,6 +29,8 @@ public:
     // The first viewable pop-up (a window the window manager leaves alone: a menu, a drop-down),
     // once one shows up.
     std::optional<XId> FindPopup(Timeout timeout);
+    // Another pop-up than `shown` (a submenu beside its menu), once one shows up.
+    std::optional<XId> FindPopupBesides(XId shown, Timeout timeout);
     std::string Title(XId window);
     // The window's height in pixels; 0 when it is gone.
     int Height(XId window);

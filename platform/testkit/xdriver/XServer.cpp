@@ -54,7 +54,8 @@ std::string ReadDisplayNumber(int fd) {
 
 } // namespace
 
-std::unique_ptr<XServer> XServer::Start(std::string& whyNot) {
+std::unique_ptr<XServer> XServer::Start(std::string& whyNot, const std::string& size) {
+    const std::string screen = size + "x24";
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) {
         whyNot = "no pipe for Xvfb";
@@ -72,7 +73,7 @@ std::unique_ptr<XServer> XServer::Start(std::string& whyNot) {
         const int devNull = ::open("/dev/null", O_RDWR);
         ::dup2(devNull, STDOUT_FILENO);
         ::dup2(devNull, STDERR_FILENO);
-        ::execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten",
+        ::execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", screen.c_str(), "-nolisten",
                  "tcp", "-noreset", static_cast<char*>(nullptr));
         ::_exit(127);
     }

@@ -10,8 +10,10 @@ namespace hb::testkit {
 
 class XServer {
 public:
-    // Null, with the reason in `whyNot`, when no server can start (Xvfb missing or failing).
-    static std::unique_ptr<XServer> Start(std::string& whyNot);
+    // Null, with the reason in `whyNot`, when no server can start (Xvfb missing or failing). The
+    // screen is `size` ("WIDTHxHEIGHT") pixels.
+    static std::unique_ptr<XServer> Start(std::string& whyNot,
+                                          const std::string& size = "1024x768");
     ~XServer();
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;

@@ -10,6 +10,7 @@
 #include "platform/win/core/Window.h"
 #include "platform/win/core/WindowClass.h"
 #include "platform/win/core/WindowState.h"
+#include "platform/win/core/WindowTable.h"
 #include "platform/win/gdi/DeviceContext.h"
 #include "platform/win/gdi/Drawing.h"
 #include "platform/win/gdi/Objects.h"
@@ -29,7 +30,11 @@ using namespace hb::win::detail;
 namespace {
 
 constexpr UINT_PTR kHoverTimer = 1;
+constexpr UINT_PTR kLeaveTimer = 2;
 constexpr UINT kInitialDelayMs = 500;
+// How often a tip on show looks whether the mouse is still over its tool: a tool whose window
+// hears no more of the mouse once it has left cannot say so itself.
+constexpr UINT kLeaveCheckMs = 100;
 constexpr int kCursorHeight = 20;
 
 struct Tool {
@@ -112,6 +117,7 @@ void Unsubscribe(HWND tooltip) {
 void Hide(HWND hwnd) {
     TooltipState& state = StateOf<TooltipState>(hwnd);
     KillTimer(hwnd, kHoverTimer);
+    KillTimer(hwnd, kLeaveTimer);
     if (state.shown) {
         state.shown = false;
         ShowWindow(hwnd, SW_HIDE);
@@ -163,6 +169,15 @@ void Show(HWND hwnd) {
     state.shown = true;
     ShowWindow(hwnd, SW_SHOWNOACTIVATE);
     InvalidateRect(hwnd, nullptr, TRUE);
+    SetTimer(hwnd, kLeaveTimer, kLeaveCheckMs);
+}
+
+// Whether the mouse is still over the tool's window (or over the tip, which shows beside it).
+bool MouseStillOnTool(HWND hwnd, const Tool& tool) {
+    const HWND over = Windows().mouseOver;
+    const HWND window =
+        (tool.info.uFlags & TTF_IDISHWND) ? HwndFromParam(tool.info.uId) : tool.info.hwnd;
+    return over && (over == hwnd || over == window || IsChild(window, over));
 }
 
 std::optional<std::size_t> ToolAt(const TooltipState& state, HWND hwnd, POINT pt) {
@@ -289,6 +304,9 @@ std::optional<LRESULT> Handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
         if (wParam == kHoverTimer) {
             KillTimer(hwnd, kHoverTimer);
             Show(hwnd);
+        } else if (wParam == kLeaveTimer &&
+                   (!state.current || !MouseStillOnTool(hwnd, state.tools[*state.current]))) {
+            Forget(hwnd);
         }
         return 0;
     default:

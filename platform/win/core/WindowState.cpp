@@ -228,6 +228,7 @@ namespace hb::win {
 
 void NoteMouseOver(HWND hwnd) {
     auto& table = Windows();
+    table.mouseOver = hwnd;
     if (table.mouseTracked && table.mouseTracked != hwnd) {
         PostMessage(std::exchange(table.mouseTracked, HWND{}), WM_MOUSELEAVE, 0, 0);
     }

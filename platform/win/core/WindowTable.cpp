@@ -36,7 +36,7 @@ void WindowTable::Remove(HWND hwnd) {
     if (auto* list = ListOf(*record)) {
         std::erase(*list, hwnd);
     }
-    for (HWND* slot : {&focus, &capture, &active, &mouseTracked}) {
+    for (HWND* slot : {&focus, &capture, &active, &mouseTracked, &mouseOver}) {
         if (*slot == hwnd) {
             *slot = HWND{};
         }
@@ -80,7 +80,7 @@ std::vector<HWND> WindowTable::InTreeOrder() {
 void WindowTable::Clear() {
     m_windows.clear();
     m_topLevel.clear();
-    focus = capture = active = mouseTracked = HWND{};
+    focus = capture = active = mouseTracked = mouseOver = HWND{};
 }
 
 WindowTable& Windows() {

@@ -55,6 +55,8 @@ public:
     HWND active;
     // The window that asked to hear when the mouse leaves it (TrackMouseEvent).
     HWND mouseTracked;
+    // The window the mouse was last seen over; null when over none of the program's windows.
+    HWND mouseOver;
 
 private:
     std::vector<HWND>* ListOf(const WindowRecord& record);

@@ -25,6 +25,7 @@ protected:
     // The program on the document, its window maximised; the main window, or nothing.
     std::optional<hb::testkit::XDriver::XId> OpenMaximised(const std::string& document) {
         const std::string path = program.Home() + "/Documents/" + document;
+        MainWindowLeftAt800x600();
         if (!program.Launch({path}, server->name())) {
             ADD_FAILURE() << program.Output();
             return std::nullopt;

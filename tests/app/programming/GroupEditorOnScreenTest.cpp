@@ -42,6 +42,7 @@ protected:
 
 TEST_F(GroupEditorOnScreenTest, TheUserRenamesTheFirstChannelAndSavesTheGroup) {
     const std::string group = program.Home() + "/Documents/Receiver.swg";
+    MainWindowLeftAt800x600();
     ASSERT_TRUE(program.Launch({group}, server->name())) << program.Output();
     // A file to open at start keeps the start-up wizard away.
     const auto main = driver->FindWindow("Halbridge Pro - Receiver.swg", kWait);

@@ -28,7 +28,16 @@ TEST_F(HistoryTabTest, TheReceiversHistoryKeepsItsColumnWidthsAcrossClosingTheWi
     EXPECT_EQ(history->SendMessage(LVM_GETCOLUMNWIDTH, 3), 180);
     EXPECT_EQ(history->SendMessage(LVM_GETCOLUMNWIDTH, 6), 40);
     EXPECT_EQ(history->SendMessage(LVM_GETCOLUMNWIDTH, 0), 100);
-    EXPECT_EQ(history->SendMessage(LVM_GETCOLUMNWIDTH, 8), 9999);
+    // Shown, the filler takes what the others leave: columns that fit bring no horizontal bar.
+    frame->Tabs().SetActiveIndex(1);
+    int total = 0;
+    for (int column = 0; column < 9; ++column) {
+        total += static_cast<int>(history->SendMessage(LVM_GETCOLUMNWIDTH, column));
+    }
+    CRect client;
+    history->GetClientRect(&client);
+    EXPECT_LE(total, client.Width());
+    EXPECT_GT(history->SendMessage(LVM_GETCOLUMNWIDTH, 8), 0);
 }
 
 } // namespace

@@ -108,6 +108,51 @@ TEST_F(RadioFrameLayoutTest, AtAFirstStartThePanelShowsWholeOnceThePanesAreAway)
     EXPECT_GE(window.left, workspace.left);
 }
 
+TEST_F(RadioFrameLayoutTest, ARestoredLayoutShowsTheWholePanelAndItsBarDrags) {
+    // A later start: the main window where the user left it, roomy, and no docking panes.
+    UserValue("Settings", "DockingWindowsInit", 1);
+    HKEY key;
+    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER,
+                             "Software\\Corvanta\\Halbridge Pro\\WindowPositions", 0, nullptr, 0,
+                             KEY_WRITE, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    constexpr char kRoomy[] = "0,0,1400,950,0";
+    RegSetValueEx(key, "MainWindow", 0, REG_SZ, reinterpret_cast<const BYTE*>(kRoomy),
+                  sizeof kRoomy);
+    RegCloseKey(key);
+    Radios(kReceiverOnly, {{"Receiver", 42}});
+    CRadioFrame* frame = OpenWindow();
+    ASSERT_NE(frame, nullptr);
+    AdvanceAndPump(1000);
+    CRadioView* panel = frame->FrontPanel();
+    const int panelHeight = panel->GetTotalSize().cy;
+    CRect shown;
+    panel->GetClientRect(&shown);
+    EXPECT_GE(shown.Height(), panelHeight);
+
+    // The bar below the panel drags: up makes the panel shorter and the tabs taller.
+    CWnd* splitter = panel->GetParent();
+    CRect tabs;
+    frame->Tabs().GetWindowRect(&tabs);
+    const int tabsHeight = tabs.Height();
+    CRect pane;
+    panel->GetWindowRect(&pane);
+    splitter->ScreenToClient(&pane);
+    const int barY = pane.bottom + 1;
+    splitter->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(50, barY));
+    splitter->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(50, barY - 30));
+    splitter->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(50, barY - 40));
+    panel->GetWindowRect(&pane);
+    frame->Tabs().GetWindowRect(&tabs);
+    EXPECT_EQ(pane.Height(), shown.Height() - 40);
+    EXPECT_EQ(tabs.Height(), tabsHeight + 40);
+    EXPECT_EQ(::GetCapture(), nullptr);
+    // Moving the mouse afterwards leaves the bar where it was dropped.
+    splitter->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(50, barY - 80));
+    panel->GetWindowRect(&pane);
+    EXPECT_EQ(pane.Height(), shown.Height() - 40);
+}
+
 TEST_F(RadioFrameLayoutTest, TheScanAndThirdViewTypesShowTheWholeScanList) {
     Radios(kReceiverOnly, {{"Receiver", 42}});
     CRig* rig = CRig::FindByName("Receiver");

@@ -2,11 +2,13 @@
 #include "app/rig/RadioSelectDlg.h"
 #include "platform/afx/CDocument.h"
 #include "platform/afx/Input.h"
+#include "platform/instruments/Gestures.h"
 #include "platform/records/StatusCodes.h"
 #include "platform/tessary/audio/AudioLog.h"
 #include "platform/tessary/model/File.h"
 #include "platform/tessary/model/SweepSettings.h"
 #include "platform/toolkit/CXTPToolBar.h"
+#include "resources/BandScopeIds.h"
 #include "resources/ResourceIds.h"
 #include "spectrum/RFAnalyzerFrame.h"
 #include "spectrum/RFAnalyzerView.h"
@@ -87,6 +89,10 @@ TEST_F(RigCommandsTest, ARadiosFirstSweepStartsOnNewSettingsSavedUnderItsFileNam
     Command(ID_TOOLS_BAND_SCOPE);
     ExpectSweepWindow("Receiver", IDR_BAND_SCOPE, RUNTIME_CLASS(CRFBandScopeView),
                       Doc("Receiver.swv"));
+    // Once the user changes a setting, closing asks and keeps it under the radio's file name.
+    CWnd* fastMode = Main().GetActiveFrame()->GetActiveView()->GetDlgItem(IDC_SCOPE_FAST_MODE);
+    ASSERT_NE(fastMode, nullptr);
+    ASSERT_TRUE(hb::instruments::UserSetPosition(fastMode->GetSafeHwnd(), 1));
     ExpectBox("Save changes", IDYES, "Halbridge Pro");
     Main().GetActiveFrame()->SendMessage(WM_CLOSE);
     Pump();

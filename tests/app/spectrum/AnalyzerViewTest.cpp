@@ -446,7 +446,15 @@ TEST_F(AnalyzerViewTest, MarkersTracesAndSchemeAreAsTheyWereAfterReopening) {
     ASSERT_NE(detail, nullptr);
     ClickOn(detail);
     EXPECT_EQ(Key(view, "Detail"), 2);
-    Range(view, 144'000'000, 146'000'000);
+    // The range typed into the analyzer's entries.
+    std::vector<hb::afx::EventArg> none;
+    for (const auto& [id, megahertz] :
+         {std::pair{IDC_ANALYZER_START, 144.0}, std::pair{IDC_ANALYZER_END, 146.0}}) {
+        auto* entry = dynamic_cast<CiAnalogOutputX*>(view->GetDlgItem(id));
+        ASSERT_NE(entry, nullptr);
+        entry->SetValue(megahertz);
+        hb::afx::FireEvent(entry->GetSafeHwnd(), 10, none);
+    }
     const CString path = view->GetSweepDoc()->GetPathName();
     CRig* rig = view->GetRig();
     // Closed, its settings kept in the analyzer file.

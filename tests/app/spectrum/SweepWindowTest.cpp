@@ -27,6 +27,7 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 
 namespace hb::app::test {
@@ -128,12 +129,13 @@ protected:
         doc.GetParm().set(Parm::kStep, step);
         ASSERT_TRUE(doc.OnSaveDocument(path.c_str()));
     }
-    static void ExpectFirstBand(CRFAnalyzerView* view) {
+    // A file's range put right makes it differ from the file; a new document's is no change.
+    static void ExpectFirstBand(CRFAnalyzerView* view, bool fromFile = true) {
         const std::uint32_t first = view->GetRig()->m_radio->sweepValues().firstBand;
         EXPECT_EQ(view->Settings().get(Parm::kStart), first);
         EXPECT_EQ(view->Settings().get(Parm::kEnd), first + 100'000);
         EXPECT_EQ(view->Settings().get(Parm::kStep), 10'000u);
-        EXPECT_TRUE(view->GetSweepDoc()->IsModified());
+        EXPECT_EQ(view->GetSweepDoc()->IsModified() != FALSE, fromFile);
     }
 
     std::unique_ptr<ViewClass> m_recorder;
@@ -508,7 +510,7 @@ TEST_F(SweepWindowTest, AFailedStatusReadSeedsTheFirstBand) {
     CRFAnalyzerView* view = OpenAnalyzer(radio);
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->IsSeeded());
-    ExpectFirstBand(view);
+    ExpectFirstBand(view, false);
 }
 
 TEST_F(SweepWindowTest, StartAndPauseDoNothingBeforeTheViewIsReady) {
@@ -608,8 +610,6 @@ TEST_F(SweepWindowTest, TheRecorderDocksWithTheRigsLoggerAndLeavesWithTheWindow)
     EXPECT_EQ(frame->m_rack->m_pDockSite, frame);
     EXPECT_EQ(frame->m_rack->m_rig, rig);
     EXPECT_EQ(rig->m_audio_log, static_cast<CAudioLog*>(frame->m_rack));
-    // The new document took the radio's type.
-    hb::win::ExpectBox({"Save changes", IDNO, ""});
     frame->SendMessage(WM_CLOSE);
     PumpUntilIdle();
     EXPECT_EQ(rig->m_audio_log, nullptr);
@@ -663,6 +663,30 @@ TEST_F(SweepWindowTest, TheUnusedSweepDocumentsAreMadeByName) {
     EXPECT_NE(dynamic_cast<CScopeDoc*>(scope.get()), nullptr);
     EXPECT_NE(dynamic_cast<CSpanDoc*>(span.get()), nullptr);
     EXPECT_TRUE(scope->IsKindOf(RUNTIME_CLASS(CDocument)));
+}
+
+TEST_F(SweepWindowTest, ClosingAnAnalyzerOrBandScopeLeftAloneAsksNothing) {
+    CRadioFrame* radio = OpenReceiver();
+    ASSERT_NE(radio, nullptr);
+    // A new document takes the radio's type and a range of its own; neither is the user's change,
+    // and an unexpected "Save changes" box fails the test.
+    for (const UINT opener : {27022U, 27024U}) {
+        SCOPED_TRACE(opener);
+        radio->SendMessage(WM_COMMAND, opener);
+        PumpUntilIdle();
+        AdvanceAndPump(2000);
+        CFrameWnd* sweep = Main().GetActiveFrame();
+        ASSERT_NE(sweep, radio);
+        CDocument* doc = sweep->GetActiveDocument();
+        ASSERT_NE(doc, nullptr);
+        const std::string path = doc->GetPathName().str();
+        EXPECT_FALSE(doc->IsModified());
+        sweep->SendMessage(WM_CLOSE);
+        PumpUntilIdle();
+        EXPECT_EQ(Main().GetActiveFrame(), radio);
+        // Nor is a file written that the user never asked for.
+        EXPECT_FALSE(std::filesystem::exists(path)) << path;
+    }
 }
 
 } // namespace

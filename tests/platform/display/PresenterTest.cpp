@@ -384,6 +384,72 @@ TEST_F(PresenterTest, AMenuItemChosenFromTheMenuBarReachesTheOwner) {
     EXPECT_EQ(popupsPrepared, 1);
 }
 
+TEST_F(PresenterTest, ASubmenuOpensOnHoverAndWithTheRightArrowButACommandWaitsForEnter) {
+    constexpr UINT kOpen = 200;
+    constexpr UINT kFirst = 210;
+    // The rows of a drop-down, from its top: the first command, then the submenu's row.
+    constexpr int kFirstRowY = 10;
+    constexpr int kSecondRowY = 30;
+    const HMENU recent = CreatePopupMenu();
+    AppendMenu(recent, MF_STRING, kFirst, "&First");
+    const HMENU file = CreatePopupMenu();
+    AppendMenu(file, MF_STRING, kOpen, "&Open...");
+    AppendMenu(file, MF_POPUP, recent.id(), "&Recent");
+    const HMENU bar = CreateMenu();
+    AppendMenu(bar, MF_POPUP, file.id(), "&File");
+    SetMenu(frame.hwnd(), bar);
+    std::vector<UINT> commands;
+    frame.On(WM_COMMAND, [&](WPARAM wParam, LPARAM) {
+        commands.push_back(LOWORD(wParam));
+        SetWindowText(frame.hwnd(), ("Chosen " + std::to_string(commands.size())).c_str());
+        return LRESULT{0};
+    });
+    RunWhile([&](XDriver& driver, XDriver::XId window) {
+        // The pointer resting on the submenu's row opens it; its item is chosen by a click.
+        driver.Click(window, 20, 10);
+        const auto menu = driver.FindPopup(kWait);
+        if (!menu || !driver.WaitUntilPainted(*menu, kWait)) {
+            failure = "no drop-down";
+            return;
+        }
+        driver.MovePointer(*menu, 30, kSecondRowY);
+        const auto submenu = driver.FindPopupBesides(*menu, kWait);
+        if (!submenu || !driver.WaitUntilPainted(*submenu, kWait)) {
+            failure = "no submenu on hover";
+            return;
+        }
+        driver.Screenshot(window, ArtefactPath("presenter-submenu.png"));
+        driver.Click(*submenu, 30, kFirstRowY);
+        if (!driver.WaitForTitle(window, "Chosen 1", kWait)) {
+            failure = "the submenu's item did not come";
+            return;
+        }
+        // From the keyboard: Right on a command does nothing, Right on the submenu's row opens
+        // it, and Enter takes its item.
+        driver.Click(window, 20, 10);
+        const auto again = driver.FindPopup(kWait);
+        if (!again || !driver.WaitUntilPainted(*again, kWait)) {
+            failure = "no drop-down the second time";
+            return;
+        }
+        driver.Press("Down");
+        driver.Press("Right");
+        driver.Press("Down");
+        driver.Press("Right");
+        const auto keyed = driver.FindPopupBesides(*again, kWait);
+        if (!keyed) {
+            failure = "no submenu with the Right arrow";
+            return;
+        }
+        driver.Press("Down");
+        driver.Press("Return");
+        if (!driver.WaitForTitle(window, "Chosen 2", kWait)) {
+            failure = "the submenu's item did not come from the keyboard";
+        }
+    });
+    EXPECT_EQ(commands, (std::vector<UINT>{kFirst, kFirst}));
+}
+
 TEST_F(PresenterTest, TheCloseButtonAsksTheWindowToClose) {
     int closes = 0;
     frame.On(WM_CLOSE, [&](WPARAM, LPARAM) {

@@ -259,6 +259,36 @@ TEST_F(ToolkitAppTest, AQuickSecondClickOnTheMenuBarIsAClickLikeTheFirst) {
     EXPECT_FALSE(::IsZoomed(child->m_hWnd));
 }
 
+TEST_F(ToolkitAppTest, TheMenuBarUnderlinesItsAccessKeysWhileAltIsHeld) {
+    Start();
+    CXTPMenuBar& bar = *Bars().GetMenuBar();
+    // The underlines: one-pixel-high solid fills, each under the letter after the '&'.
+    const auto underlines = [&] {
+        std::vector<CRect> lines;
+        for (const auto& record : Repaint(bar.m_hWnd)) {
+            if (record.op == hb::win::DrawOp::ExtTextOut &&
+                record.rect.bottom - record.rect.top == 1) {
+                lines.emplace_back(record.rect);
+            }
+        }
+        return lines;
+    };
+    EXPECT_TRUE(underlines().empty());
+    MSG alt{Main().m_hWnd, WM_SYSKEYDOWN, VK_MENU, 0, 0, {}};
+    Main().PreTranslateMessage(&alt);
+    const auto shown = underlines();
+    ASSERT_EQ(shown.size(), 3u);
+    // "&Tools": under its first letter, inside its control.
+    const CRect tools = bar.GetControl(1)->GetRect();
+    EXPECT_GT(shown[1].left, tools.left);
+    EXPECT_LT(shown[1].right, tools.CenterPoint().x);
+    EXPECT_GT(shown[1].top, tools.CenterPoint().y);
+    EXPECT_LT(shown[1].bottom, tools.bottom);
+    alt.message = WM_SYSKEYUP;
+    Main().PreTranslateMessage(&alt);
+    EXPECT_TRUE(underlines().empty());
+}
+
 std::vector<std::string> BinaryValuesWritten(const std::string& section) {
     std::vector<std::string> names;
     for (const auto& entry : hb::win::registry::Journal()) {

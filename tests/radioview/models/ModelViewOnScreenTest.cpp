@@ -29,11 +29,16 @@ protected:
         ModelViewTest::TearDown();
     }
 
-    // Every child of the panel lies within its form, whatever room the window gives it now.
+    // Every child of the panel that shows lies within its form, whatever room the window gives it
+    // now.
     static void ExpectControlsInside(CRadioView& panel) {
         const CRect form(CPoint(0, 0), panel.GetTotalSize());
         for (HWND child = ::GetWindow(panel.m_hWnd, GW_CHILD); child;
              child = ::GetWindow(child, GW_HWNDNEXT)) {
+            // A scroll bar put away keeps where it last stood.
+            if (!::IsWindowVisible(child)) {
+                continue;
+            }
             CRect box;
             ::GetWindowRect(child, &box);
             panel.ScreenToClient(&box);

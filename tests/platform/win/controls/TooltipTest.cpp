@@ -97,6 +97,35 @@ TEST_F(TooltipTest, APressHidesTheTipUntilTheMouseComesBack) {
     EXPECT_EQ(Tip(), "Squelch");
 }
 
+TEST_F(TooltipTest, TheTipGoesOnceTheMouseIsOverAWindowOutsideItsTool) {
+    AddTool(TTF_IDISHWND, static_cast<UINT_PTR>(ParamFromHwnd(knob.hwnd())), LPSTR_TEXTCALLBACK);
+    TestWindow tabs{
+        {.style = WS_CHILD | WS_VISIBLE, .parent = parent.hwnd(), .rect = {0, 200, 400, 300}}};
+    // The mouse moves onto the knob, as the program's loop hands it its moves.
+    PostMessage(knob.hwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+    Relay(knob.hwnd(), WM_MOUSEMOVE);
+    AdvanceAndPump(500);
+    ASSERT_TRUE(IsWindowVisible(tip));
+    // Resting there keeps the tip.
+    PostMessage(knob.hwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(6, 6));
+    AdvanceAndPump(1000);
+    EXPECT_TRUE(IsWindowVisible(tip));
+    EXPECT_EQ(Tip(), "Squelch");
+
+    // The knob's window hears nothing of the mouse leaving it for another window.
+    PostMessage(tabs.hwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(20, 20));
+    AdvanceAndPump(100);
+    EXPECT_FALSE(IsWindowVisible(tip));
+    EXPECT_EQ(Tip(), "");
+
+    // Back on the knob, the tip comes again after the delay.
+    PostMessage(knob.hwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+    Relay(knob.hwnd(), WM_MOUSEMOVE);
+    AdvanceAndPump(500);
+    EXPECT_TRUE(IsWindowVisible(tip));
+    EXPECT_EQ(asked.size(), 2u);
+}
+
 TEST_F(TooltipTest, RectangleToolsShowTheirOwnTextWithoutAsking) {
     char volume[] = "Volume";
     AddTool(0, 7, volume, {10, 10, 50, 30});
