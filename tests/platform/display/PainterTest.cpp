@@ -15,21 +15,25 @@ constexpr COLORREF kRed = RGB(220, 20, 30);
 constexpr COLORREF kBlue = RGB(10, 40, 200);
 constexpr COLORREF kGreen = RGB(20, 180, 40);
 
+// The window's paint: all of it in `color`.
+LRESULT PaintAll(HWND hwnd, COLORREF color) {
+    PAINTSTRUCT ps;
+    const HDC hdc = BeginPaint(hwnd, &ps);
+    RECT all;
+    GetClientRect(hwnd, &all);
+    const HBRUSH brush = CreateSolidBrush(color);
+    FillRect(hdc, &all, brush);
+    DeleteObject(brush);
+    EndPaint(hwnd, &ps);
+    return 0;
+}
+
 // A child that fills itself with its colour of the moment.
 class Swatch {
 public:
     Swatch(HWND parent, const RECT& rect, COLORREF color) : m_color(color) {
-        m_window.On(WM_PAINT, [this](WPARAM, LPARAM) {
-            PAINTSTRUCT ps;
-            const HDC hdc = BeginPaint(m_window.hwnd(), &ps);
-            RECT all;
-            GetClientRect(m_window.hwnd(), &all);
-            const HBRUSH brush = CreateSolidBrush(m_color);
-            FillRect(hdc, &all, brush);
-            DeleteObject(brush);
-            EndPaint(m_window.hwnd(), &ps);
-            return LRESULT{0};
-        });
+        m_window.On(WM_PAINT,
+                    [this](WPARAM, LPARAM) { return PaintAll(m_window.hwnd(), m_color); });
         m_window.Create({.style = WS_CHILD | WS_VISIBLE, .parent = parent, .rect = rect});
     }
 
@@ -100,17 +104,7 @@ class PainterChangeTest : public PainterTest, public ::testing::WithParamInterfa
 
 // The frame paints itself green; its child paints itself red all over, then blue as the case says.
 TEST_P(PainterChangeTest, WhatAChangedChildLeavesShowsWhatLiesUnderIt) {
-    frame.On(WM_PAINT, [this](WPARAM, LPARAM) {
-        PAINTSTRUCT ps;
-        const HDC hdc = BeginPaint(frame.hwnd(), &ps);
-        RECT all;
-        GetClientRect(frame.hwnd(), &all);
-        const HBRUSH brush = CreateSolidBrush(kGreen);
-        FillRect(hdc, &all, brush);
-        DeleteObject(brush);
-        EndPaint(frame.hwnd(), &ps);
-        return LRESULT{0};
-    });
+    frame.On(WM_PAINT, [this](WPARAM, LPARAM) { return PaintAll(frame.hwnd(), kGreen); });
     InvalidateRect(frame.hwnd(), nullptr, TRUE);
     bool second = false;
     TestWindow child;
