@@ -164,6 +164,19 @@ bool MeetsFrame(const RECT& whole, const RECT& area, const std::vector<RECT>* pa
     });
 }
 
+// Each record of `list` clipped as its DC was, unless the clip leaves all of `bounds`, where the
+// records are clipped already.
+void RenderRecords(cairo_t* cr, const hb::win::DisplayList& list, const RECT* bounds) {
+    for (const hb::win::DrawRecord& record : list) {
+        cairo_save(cr);
+        if (record.state.clipped && !(bounds && Covers(record.state.clip, *bounds))) {
+            ClipTo(cr, record.state.clip);
+        }
+        RenderRecord(cr, record);
+        cairo_restore(cr);
+    }
+}
+
 void RenderWindow(cairo_t* cr, const Placed& window, const std::vector<RECT>* parts) {
     // A frame drawn only to be clipped away costs as much as one that shows.
     if (window.framed && MeetsFrame(window.whole, window.area, parts)) {
@@ -178,21 +191,16 @@ void RenderWindow(cairo_t* cr, const Placed& window, const std::vector<RECT>* pa
     cairo_save(cr);
     ClipTo(cr, Cut(window.area, window.cut));
     cairo_translate(cr, window.area.left, window.area.top);
-    RenderList(cr, *window.list);
+    const RECT client{0, 0, window.area.right - window.area.left,
+                      window.area.bottom - window.area.top};
+    RenderRecords(cr, *window.list, &client);
     cairo_restore(cr);
 }
 
 } // namespace
 
 void RenderList(cairo_t* cr, const hb::win::DisplayList& list) {
-    for (const hb::win::DrawRecord& record : list) {
-        cairo_save(cr);
-        if (record.state.clipped) {
-            ClipTo(cr, record.state.clip);
-        }
-        RenderRecord(cr, record);
-        cairo_restore(cr);
-    }
+    RenderRecords(cr, list, nullptr);
 }
 
 namespace {

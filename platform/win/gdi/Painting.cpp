@@ -31,7 +31,11 @@ void PaintInto(HWND hwnd, bool everything, std::vector<hb::win::SharedPaint>& pa
     const bool repaint =
         everything || !LastPaints().contains(hwnd) || GetUpdateRect(hwnd, nullptr, FALSE);
     if (repaint) {
-        LastPaints().erase(hwnd);
+        // Emptied rather than dropped: a window new to the table makes EndPaint look through all
+        // of it for windows gone.
+        if (const auto it = LastPaints().find(hwnd); it != LastPaints().end()) {
+            it->second = {};
+        }
         InvalidateRect(hwnd, nullptr, TRUE);
         UpdateWindow(hwnd);
         if (!IsWindow(hwnd)) {
