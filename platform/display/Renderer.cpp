@@ -166,13 +166,44 @@ bool MeetsFrame(const RECT& whole, const RECT& area, const std::vector<RECT>* pa
 
 // Each record of `list` clipped as its DC was, unless the clip leaves all of `bounds`, where the
 // records are clipped already.
+bool IsSolidFill(const hb::win::DrawRecord& record) {
+    return record.op == DrawOp::FillRect && record.brush.style != BS_NULL;
+}
+
+// What of a solid fill shows: its rectangle cut by its clip.
+RECT FilledBy(const hb::win::DrawRecord& record) {
+    return record.state.clipped ? Cut(record.rect, record.state.clip) : record.rect;
+}
+
+// A solid fill whose middle the next record fills again (a background, then the panel on it):
+// only the ring around that middle is filled.
+bool FillRing(cairo_t* cr, const hb::win::DrawRecord& fill, const hb::win::DrawRecord& next) {
+    if (!IsSolidFill(fill) || !IsSolidFill(next)) {
+        return false;
+    }
+    const RECT inner = Cut(FilledBy(next), fill.rect);
+    if (IsRectEmpty(&inner)) {
+        return false;
+    }
+    const RECT& outer = fill.rect;
+    detail::SetColor(cr, fill.brush.color);
+    cairo_rectangle(cr, outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top);
+    cairo_rectangle(cr, inner.left, inner.top, inner.right - inner.left, inner.bottom - inner.top);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_fill(cr);
+    return true;
+}
+
 void RenderRecords(cairo_t* cr, const hb::win::DisplayList& list, const RECT* bounds) {
-    for (const hb::win::DrawRecord& record : list) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const hb::win::DrawRecord& record = list[i];
         cairo_save(cr);
         if (record.state.clipped && !(bounds && Covers(record.state.clip, *bounds))) {
             ClipTo(cr, record.state.clip);
         }
-        RenderRecord(cr, record);
+        if (i + 1 == list.size() || !FillRing(cr, record, list[i + 1])) {
+            RenderRecord(cr, record);
+        }
         cairo_restore(cr);
     }
 }
