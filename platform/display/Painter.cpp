@@ -29,8 +29,13 @@ void Render(ShownWindow& shown, bool whole) {
         whole = true;
     }
     std::vector<HWND> changed;
-    const auto painted = whole ? hb::win::PaintWindowTree(shown.hwnd)
-                               : hb::win::PaintChangedWindows(shown.hwnd, changed);
+    std::vector<hb::win::PaintedWindow> tree;
+    std::vector<hb::win::SharedPaint> lists;
+    if (whole) {
+        tree = hb::win::PaintWindowTree(shown.hwnd);
+    } else {
+        lists = hb::win::PaintChangedWindows(shown.hwnd, changed);
+    }
     cairo_t* cr = cairo_create(shown.picture.get());
     if (shown.menuHeight) {
         PaintMenuBar(cr, GetMenu(shown.hwnd), width);
@@ -38,9 +43,9 @@ void Render(ShownWindow& shown, bool whole) {
         cairo_translate(cr, 0, shown.menuHeight);
     }
     if (whole) {
-        RenderTree(cr, shown.hwnd, painted);
+        RenderTree(cr, shown.hwnd, tree);
     } else {
-        RenderChanged(cr, shown.hwnd, painted, changed);
+        RenderChanged(cr, shown.hwnd, lists, changed);
     }
     cairo_destroy(cr);
     cairo_surface_flush(shown.picture.get());

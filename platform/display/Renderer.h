@@ -1,7 +1,7 @@
 #pragma once
 // Turns recorded drawing into pixels with cairo.
 #include "platform/win/gdi/DisplayList.h"
-#include "platform/win/gdi/Painting.h"
+#include "platform/win/gdi/PaintChanged.h"
 
 #include <cairo.h>
 
@@ -21,7 +21,7 @@ void RenderTree(cairo_t* cr, HWND top, const std::vector<hb::win::PaintedWindow>
 
 // As RenderTree, over what was drawn before, but only where the windows in `changed` are (the
 // whole tree when `top` is one of them). Returns whether anything was drawn.
-bool RenderChanged(cairo_t* cr, HWND top, const std::vector<hb::win::PaintedWindow>& painted,
+bool RenderChanged(cairo_t* cr, HWND top, const std::vector<hb::win::SharedPaint>& painted,
                    const std::vector<HWND>& changed);
 
 } // namespace hb::display

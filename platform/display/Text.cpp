@@ -9,8 +9,10 @@
 #include "platform/win/gdi/TextMetrics.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 using hb::win::DrawOp;
 using hb::win::DrawRecord;
@@ -22,21 +24,45 @@ namespace {
 
 constexpr std::string_view kEllipsis = "...";
 
-// The font of a run: the stand-in face the layout measured, at its size and stretch, with
-// unhinted advances so that a run is as wide as MeasureText said.
+// The cairo face of a stand-in face: made once, kept for the program's life.
+cairo_font_face_t* CairoFaceOf(const hb::win::StandInFace& face) {
+    static cairo_font_face_t* faces[2][2][3] = {};
+    cairo_font_face_t*& made = faces[face.bold][face.italic][static_cast<int>(face.family)];
+    if (!made) {
+        made = cairo_toy_font_face_create(
+            face.Name(), face.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+            face.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    }
+    return made;
+}
+
+// Unhinted advances, so that a run is as wide as MeasureText said.
+const cairo_font_options_t* Unhinted() {
+    static cairo_font_options_t* const options = [] {
+        cairo_font_options_t* made = cairo_font_options_create();
+        cairo_font_options_set_hint_metrics(made, CAIRO_HINT_METRICS_OFF);
+        return made;
+    }();
+    return options;
+}
+
+// The font of a run: the stand-in face the layout measured, at its size and stretch. Each face
+// and size is made once: finding it again in cairo on every run costs more than a short run.
 void SelectFont(cairo_t* cr, const FontState& font) {
     const hb::win::StandInFace face = hb::win::StandInFaceOf(font);
-    cairo_select_font_face(cr, face.Name(),
-                           face.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
-                           face.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     const hb::win::FontScale scale = hb::win::ScaleOf(font);
-    cairo_matrix_t matrix;
-    cairo_matrix_init_scale(&matrix, scale.emSize * scale.stretch, scale.emSize);
-    cairo_set_font_matrix(cr, &matrix);
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    cairo_set_font_options(cr, options);
-    cairo_font_options_destroy(options);
+    using Key = std::tuple<hb::win::StandInFamily, bool, bool, double, double>;
+    thread_local std::map<Key, cairo_scaled_font_t*> made;
+    cairo_scaled_font_t*& scaled =
+        made[{face.family, face.bold, face.italic, scale.emSize, scale.stretch}];
+    if (!scaled) {
+        cairo_matrix_t matrix;
+        cairo_matrix_init_scale(&matrix, scale.emSize * scale.stretch, scale.emSize);
+        cairo_matrix_t upright;
+        cairo_matrix_init_identity(&upright);
+        scaled = cairo_scaled_font_create(CairoFaceOf(face), &matrix, &upright, Unhinted());
+    }
+    cairo_set_scaled_font(cr, scaled);
 }
 
 // How a run sits in its box when it is narrower than the box: 0 left, 0.5 centred, 1 right.
@@ -63,20 +89,40 @@ void DrawRun(cairo_t* cr, const hb::win::DcState& state, std::string_view text, 
     cairo_rectangle(cr, left, top, box.cx, box.cy);
     cairo_clip(cr);
     SelectFont(cr, font);
+    // The glyphs are looked up once, for the width and for the drawing.
+    cairo_glyph_t* glyphs = nullptr;
+    int count = 0;
+    if (cairo_scaled_font_text_to_glyphs(cairo_get_scaled_font(cr), 0, 0, utf8.data(),
+                                         static_cast<int>(utf8.size()), &glyphs, &count, nullptr,
+                                         nullptr, nullptr) != CAIRO_STATUS_SUCCESS) {
+        cairo_restore(cr);
+        return;
+    }
     cairo_text_extents_t extents;
-    cairo_text_extents(cr, utf8.c_str(), &extents);
+    cairo_glyph_extents(cr, glyphs, count, &extents);
     const double width = extents.x_advance;
     // Only a face other than the stand-in (fonts missing on this machine) can be wider.
     const double squeeze = width > box.cx ? box.cx / width : 1.0;
     const double x = left + (box.cx - width * squeeze) * placement;
     const double baseline = top + metrics.tmAscent;
-    cairo_translate(cr, x, baseline);
-    cairo_scale(cr, squeeze, 1.0);
+    // Moving or scaling the context makes cairo look its font up again: the glyphs are moved
+    // instead, unless the run must be squeezed.
+    if (squeeze < 1.0) {
+        cairo_translate(cr, x, baseline);
+        cairo_scale(cr, squeeze, 1.0);
+    } else {
+        for (int i = 0; i < count; ++i) {
+            glyphs[i].x += x;
+            glyphs[i].y += baseline;
+        }
+    }
     SetColor(cr, state.textColor);
-    cairo_move_to(cr, 0, 0);
-    cairo_show_text(cr, utf8.c_str());
+    cairo_show_glyphs(cr, glyphs, count);
+    cairo_glyph_free(glyphs);
     if (font.underline) {
-        cairo_rectangle(cr, 0, 1, width, 1);
+        const double underX = squeeze < 1.0 ? 0 : x;
+        const double underY = squeeze < 1.0 ? 0 : baseline;
+        cairo_rectangle(cr, underX, underY + 1, width, 1);
         cairo_fill(cr);
     }
     cairo_restore(cr);

@@ -8,8 +8,15 @@ WindowRecord* WindowTable::Find(HWND hwnd) {
     if (!hwnd) {
         return nullptr;
     }
+    if (m_last && m_last->hwnd == hwnd) {
+        return m_last;
+    }
     const auto it = m_windows.find(hwnd.id());
-    return it == m_windows.end() ? nullptr : it->second.get();
+    if (it == m_windows.end()) {
+        return nullptr;
+    }
+    m_last = it->second.get();
+    return m_last;
 }
 
 std::vector<HWND>* WindowTable::ListOf(const WindowRecord& record) {
@@ -40,6 +47,9 @@ void WindowTable::Remove(HWND hwnd) {
         if (*slot == hwnd) {
             *slot = HWND{};
         }
+    }
+    if (m_last == record) {
+        m_last = nullptr;
     }
     m_windows.erase(hwnd.id());
 }
@@ -78,6 +88,7 @@ std::vector<HWND> WindowTable::InTreeOrder() {
 }
 
 void WindowTable::Clear() {
+    m_last = nullptr;
     m_windows.clear();
     m_topLevel.clear();
     focus = capture = active = mouseTracked = mouseOver = HWND{};

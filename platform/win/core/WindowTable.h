@@ -62,6 +62,8 @@ private:
     std::vector<HWND>* ListOf(const WindowRecord& record);
 
     std::unordered_map<std::uint32_t, std::unique_ptr<WindowRecord>> m_windows;
+    // The window found last: most calls ask about the same window several times in a row.
+    WindowRecord* m_last = nullptr;
     std::vector<HWND> m_topLevel;
     std::uint32_t m_nextHandle = 0x10010;
 };

@@ -55,8 +55,9 @@ DcTable& Dcs();
 
 // A window's last painted display list. `fresh` marks a paint of its own (UpdateWindow outside
 // PaintWindowTree) that no tree has taken yet: the screen does not show it.
+// The list is shared with the trees that took it, so that taking a tree copies no records.
 struct WindowPaint {
-    DisplayList list;
+    std::shared_ptr<DisplayList> list;
     bool fresh = false;
 };
 

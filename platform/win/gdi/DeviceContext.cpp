@@ -6,6 +6,7 @@
 #include "platform/win/gdi/ObjectTable.h"
 
 #include <iterator>
+#include <memory>
 #include <utility>
 
 using namespace hb::win;
@@ -61,9 +62,13 @@ int ReleaseDC(HWND hwnd, HDC hdc) {
         return 0;
     }
     if (dc->kind == DcKind::Window && IsWindow(hwnd) && !dc->list.empty()) {
-        DisplayList& last = LastPaints()[hwnd].list;
-        last.insert(last.end(), std::make_move_iterator(dc->list.begin()),
-                    std::make_move_iterator(dc->list.end()));
+        std::shared_ptr<DisplayList>& last = LastPaints()[hwnd].list;
+        // A list a tree still holds stays as that tree took it.
+        if (!last || last.use_count() > 1) {
+            last = last ? std::make_shared<DisplayList>(*last) : std::make_shared<DisplayList>();
+        }
+        last->insert(last->end(), std::make_move_iterator(dc->list.begin()),
+                     std::make_move_iterator(dc->list.end()));
     }
     Dcs().Remove(hdc);
     return 1;

@@ -26,12 +26,16 @@ std::vector<HWND> VisibleChildren(HWND hwnd) {
 
 // Paints the window and its visible children into `painted`. Unless `everything`, a window that
 // is not dirty keeps its last paint; `changed` gets each window whose list is new.
-void PaintInto(HWND hwnd, bool everything, std::vector<hb::win::PaintedWindow>& painted,
+void PaintInto(HWND hwnd, bool everything, std::vector<hb::win::SharedPaint>& painted,
                std::vector<HWND>& changed) {
     const bool repaint =
         everything || !LastPaints().contains(hwnd) || GetUpdateRect(hwnd, nullptr, FALSE);
     if (repaint) {
-        LastPaints().erase(hwnd);
+        // Emptied rather than dropped: a window new to the table makes EndPaint look through all
+        // of it for windows gone.
+        if (const auto it = LastPaints().find(hwnd); it != LastPaints().end()) {
+            it->second = {};
+        }
         InvalidateRect(hwnd, nullptr, TRUE);
         UpdateWindow(hwnd);
         if (!IsWindow(hwnd)) {
@@ -43,6 +47,9 @@ void PaintInto(HWND hwnd, bool everything, std::vector<hb::win::PaintedWindow>& 
         changed.push_back(hwnd);
     }
     last.fresh = false;
+    if (!last.list) {
+        last.list = std::make_shared<DisplayList>();
+    }
     painted.push_back({hwnd, last.list});
     for (HWND child : VisibleChildren(hwnd)) {
         PaintInto(child, everything, painted, changed);
@@ -79,7 +86,7 @@ BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint) {
         if (!lists.contains(hwnd)) {
             std::erase_if(lists, [](const auto& item) { return !IsWindow(item.first); });
         }
-        lists[hwnd] = {std::move(dc->list), true};
+        lists[hwnd] = {std::make_shared<DisplayList>(std::move(dc->list)), true};
     }
     Dcs().Remove(paint->hdc);
     return TRUE;
@@ -91,7 +98,7 @@ const DisplayList& LastPaint(HWND hwnd) {
     static const DisplayList empty;
     const auto& lists = LastPaints();
     const auto it = lists.find(hwnd);
-    return it == lists.end() || !IsWindow(hwnd) ? empty : it->second.list;
+    return it == lists.end() || !it->second.list || !IsWindow(hwnd) ? empty : *it->second.list;
 }
 
 bool HasUntakenPaint(HWND hwnd) {
@@ -101,16 +108,21 @@ bool HasUntakenPaint(HWND hwnd) {
 }
 
 std::vector<PaintedWindow> PaintWindowTree(HWND hwnd) {
-    std::vector<PaintedWindow> painted;
+    std::vector<SharedPaint> shared;
     std::vector<HWND> changed;
     if (IsWindow(hwnd)) {
-        PaintInto(hwnd, true, painted, changed);
+        PaintInto(hwnd, true, shared, changed);
+    }
+    std::vector<PaintedWindow> painted;
+    painted.reserve(shared.size());
+    for (const SharedPaint& window : shared) {
+        painted.push_back({window.hwnd, *window.list});
     }
     return painted;
 }
 
-std::vector<PaintedWindow> PaintChangedWindows(HWND hwnd, std::vector<HWND>& changed) {
-    std::vector<PaintedWindow> painted;
+std::vector<SharedPaint> PaintChangedWindows(HWND hwnd, std::vector<HWND>& changed) {
+    std::vector<SharedPaint> painted;
     if (IsWindow(hwnd)) {
         PaintInto(hwnd, false, painted, changed);
     }

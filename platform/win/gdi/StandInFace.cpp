@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 namespace hb::win {
 
@@ -40,13 +41,20 @@ struct NameHash {
 // so that no lock is needed).
 const NameFacts& FactsOf(const std::string& face) {
     thread_local std::unordered_map<std::string, NameFacts, NameHash, std::equal_to<>> known;
+    // Runs of text in one face come one after the other.
+    thread_local const std::pair<const std::string, NameFacts>* last = nullptr;
+    if (last && last->first == face) {
+        return last->second;
+    }
     if (const auto it = known.find(std::string_view(face)); it != known.end()) {
+        last = &*it;
         return it->second;
     }
     const NameFacts facts{NamesAny(face, {"courier", "mono", "console", "fixedsys", "terminal"}),
                           NamesAny(face, {"times", "serif", "georgia", "roman"}),
                           NamesAny(face, {"sans"})};
-    return known.emplace(face, facts).first->second;
+    last = &*known.emplace(face, facts).first;
+    return last->second;
 }
 
 StandInFamily FamilyOf(const FontState& font) {

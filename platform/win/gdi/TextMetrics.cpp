@@ -6,8 +6,10 @@
 #include "platform/win/gdi/Fonts.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 using namespace hb::win;
 using namespace hb::win::detail;
@@ -38,13 +40,27 @@ namespace {
 constexpr LONG kDefaultCell = 16;
 
 // The mean advance of A-Z and a-z, in font units.
-double LetterAverage(const FaceWidths& widths) {
+double AverageOf(const FaceWidths& widths) {
     int sum = 0;
     for (char32_t c = 'A'; c <= 'Z'; ++c) {
         sum +=
             widths.advances[c - kFirstMeasured] + widths.advances[c - 'A' + 'a' - kFirstMeasured];
     }
     return sum / 52.0;
+}
+
+// As AverageOf, worked out once per face: every measure asks for it.
+double LetterAverage(const FaceWidths& widths) {
+    static const auto averages = [] {
+        std::array<double, std::size(kStandInFaces)> made{};
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            made[i] = AverageOf(kStandInFaces[i]);
+        }
+        return made;
+    }();
+    const std::ptrdiff_t index = &widths - kStandInFaces;
+    return index >= 0 && index < std::ssize(averages) ? averages[static_cast<std::size_t>(index)]
+                                                      : AverageOf(widths);
 }
 
 double EmSizeOf(const FontState& font, const FaceWidths& widths) {

@@ -84,6 +84,30 @@ TEST_F(RendererTest, AFilledRectangleShowsItsColourExactlyWhereItWasDrawn) {
     EXPECT_EQ(picture.At(9, 10), RGB(255, 255, 255));
 }
 
+// Each fill shows where it was drawn, the later one over the earlier, whether the later one lies
+// inside the earlier or runs past its edge.
+TEST_F(RendererTest, FillsOneOverAnotherShowEachWhereItWasDrawn) {
+    const HBRUSH red = CreateSolidBrush(kRed);
+    const HBRUSH blue = CreateSolidBrush(kBlue);
+    OnPaint([&](HDC hdc) {
+        const RECT inside{10, 10, 50, 40};
+        FillRect(hdc, &inside, red);
+        const RECT across{40, 30, 400, 300};
+        FillRect(hdc, &across, blue);
+    });
+    const Picture picture(frame.hwnd(), 200, 120);
+
+    EXPECT_EQ(picture.At(10, 10), kRed);
+    EXPECT_EQ(picture.At(39, 29), kRed);
+    EXPECT_EQ(picture.At(40, 30), kBlue);
+    EXPECT_EQ(picture.At(199, 119), kBlue);
+    EXPECT_EQ(picture.At(55, 29), RGB(255, 255, 255));
+    EXPECT_EQ(picture.At(9, 9), RGB(255, 255, 255));
+    EXPECT_EQ(picture.At(39, 45), RGB(255, 255, 255));
+    DeleteObject(red);
+    DeleteObject(blue);
+}
+
 TEST_F(RendererTest, TextShowsInsideTheBoxItsMetricsGiveAndNowhereElse) {
     SIZE size{};
     OnPaint([&](HDC hdc) {
