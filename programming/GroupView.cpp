@@ -260,7 +260,7 @@ void CGroupView::OnChangeRadioType() {
 void CGroupView::OnRadioGlobalSettings() {
     CGroupDoc* doc = GetGroupDoc();
     if (doc && CRadioGroupSettings(doc->GetGroup(), doc->GetRadio(), this).Run() == 1) {
-        doc->SetModifiedFlag(TRUE);
+        doc->SettingsRecordChanged(*doc->GetGroup());
     }
 }
 

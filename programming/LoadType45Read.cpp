@@ -9,6 +9,7 @@
 #include "platform/tessary/model/Format.h"
 #include "platform/tessary/model/Group.h"
 #include "platform/tessary/model/Radio.h"
+#include "programming/ChannelName.h"
 #include "programming/Loader.h"
 #include "programming/RadioSettingsRecord.h"
 #include "programming/TrunkCommandCodec45.h"
@@ -406,9 +407,9 @@ int CLoader::ReadChannel45(Chan& channel, CLoadProgressDlg* dialog) {
     if (recalled != Recall::kHeld) {
         return recalled == Recall::kEnded ? 1 : 0;
     }
-    channel.setName(name);
     dialog->SetName(name.c_str());
     Parm record = channel.record();
+    TakeChannelName(channel, record, name);
     if (ReplyRecord().get(Parm::Channel::kTone) != 0 &&
         !Done(TrunkFamily35::SendPaced(*this, "CS\r", kRefTone, dialog))) {
         return 1;

@@ -7,6 +7,7 @@
 #include "platform/records/TrunkChannelWords.h"
 #include "platform/tessary/model/Group.h"
 #include "platform/tessary/model/Radio.h"
+#include "programming/ChannelName.h"
 #include "programming/FamilyMembers.h"
 #include "programming/Loader.h"
 #include "programming/RadioSettingsRecord.h"
@@ -303,7 +304,7 @@ int CLoader::WriteChannel45(Chan& channel, CLoadProgressDlg* dialog) {
     const unsigned memory = record.get(Parm::kMemoryChannel);
     const unsigned number = CommandMemory(memory);
     dialog->SetChannelText(Printf("%03u", memory).c_str());
-    dialog->SetName(channel.name().c_str());
+    dialog->SetName(ChannelName(channel).c_str());
     const bool trunked = record.get(Parm::Channel::kTrunkWord) & Parm::Channel::kTrunkFrequency;
     // The memory, the step of the frequency's grid, then the frequency: all three again after
     // any failure.
@@ -343,7 +344,7 @@ int CLoader::WriteChannel45(Chan& channel, CLoadProgressDlg* dialog) {
     if (mode == 0 || mode == 11) {
         settings.emplace_back(codec::ToneCommand(record), kRefTone, false);
     }
-    settings.emplace_back(Printf("TA C %03u %-16.16s\r", number, channel.name().c_str()),
+    settings.emplace_back(Printf("TA C %03u %-16.16s\r", number, ChannelName(channel)),
                           kRefChannelName, true);
     settings.emplace_back(codec::StepCommand(record.get(Parm::kStep)), kRefStep, true);
     settings.emplace_back(Printf("BA%c C %03u\r",

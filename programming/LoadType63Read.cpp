@@ -8,6 +8,7 @@
 #include "platform/tessary/model/Group.h"
 #include "platform/tessary/model/Radio.h"
 #include "platform/win/core/Scheduler.h"
+#include "programming/ChannelName.h"
 #include "programming/CommandMemory.h"
 #include "programming/Loader.h"
 #include "programming/RadioSettingsRecord.h"
@@ -465,7 +466,8 @@ int CLoader::ReadChannel63(Chan& channel, CLoadProgressDlg* dialog) {
     if (SendCommandsChecked(kRefChannelName, codec::Printf("TA C %03u\r", number), dialog) != 0) {
         return 1;
     }
-    channel.setName(codec::IsUnnamedMemoryReply(Reply()) ? std::string() : ReplyName());
+    TakeChannelName(channel, read,
+                    codec::IsUnnamedMemoryReply(Reply()) ? std::string() : ReplyName());
     Progress(dialog).SetName(channel.name().c_str());
     if (ReplyRecord().get(Parm::Channel::kTone) != 0 &&
         SendCommandsChecked(kRefChannelTone, "CS\r", dialog) != 0) {

@@ -5,6 +5,7 @@
 #include "platform/records/TrunkChannelWords.h"
 #include "platform/tessary/model/Group.h"
 #include "platform/tessary/model/Radio.h"
+#include "programming/ChannelName.h"
 #include "programming/CommandMemory.h"
 #include "programming/Loader.h"
 #include "programming/RadioSettingsRecord.h"
@@ -336,7 +337,7 @@ int CLoader::WriteChannel63(Chan& channel, CLoadProgressDlg* dialog) {
     CLoadProgressDlg& shown = Progress(dialog);
     const unsigned memory = record.get(Parm::kMemoryChannel);
     shown.SetChannel(memory);
-    shown.SetName(channel.name().c_str());
+    shown.SetName(ChannelName(channel).c_str());
     if (!StorableFrequency(hz)) {
         return 0;
     }
@@ -372,7 +373,7 @@ int CLoader::WriteChannel63(Chan& channel, CLoadProgressDlg* dialog) {
          model.optionMenus ? switchLine("AR", record.get(Parm::Channel::kMarker) != 0) : ""},
         {kRefMode, codec::ModeCommand(mode)},
         {kRefTone, toned ? codec::ToneCommand(record) : ""},
-        {kRefChannelName, codec::Printf("TA C %03u %-16.16s\r", number, channel.name().c_str())},
+        {kRefChannelName, codec::Printf("TA C %03u %-16.16s\r", number, ChannelName(channel))},
         {kRefChannelBa, bankAssign},
     }};
     for (const auto& [ref, line] : lines) {

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdarg>
 #include <cstdio>
 
 namespace TrunkCommandCodec {
@@ -120,19 +119,6 @@ std::optional<unsigned> Digit(std::optional<std::uint8_t> c) {
 
 char BankLetter(unsigned bankNumber) {
     return static_cast<char>('@' + bankNumber);
-}
-
-std::string Printf(const char* format, ...) {
-    std::va_list arguments;
-    va_start(arguments, format);
-    std::va_list again;
-    va_copy(again, arguments);
-    const int length = std::vsnprintf(nullptr, 0, format, arguments);
-    std::string text(length > 0 ? static_cast<std::size_t>(length) : 0, '\0');
-    std::vsnprintf(text.data(), text.size() + 1, format, again);
-    va_end(again);
-    va_end(arguments);
-    return text;
 }
 
 unsigned ToneIndex(std::uint32_t tone, std::uint8_t squelchKind) {

@@ -4,6 +4,7 @@
 // talkgroup or user ID and its slot, the trunk-type codes and a fleet-map reply. Free functions
 // that change nothing but the ID, bank or fleet map their comments say they store into; every
 // command line ends in a carriage return.
+#include "platform/records/CommandText.h"
 #include "platform/records/UserId.h"
 
 #include <array>
@@ -17,8 +18,12 @@ class RadioSettingsRecord;
 
 namespace TrunkCommandCodec {
 
-// A command or a progress text, formatted as printf does.
-std::string Printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// A command or a progress text, formatted as printf does; no text put in carries a control
+// character onto the wire.
+template <class... Args>
+std::string Printf(const char* format, const Args&... args) {
+    return hb::records::CommandLine(format, args...);
+}
 
 // A bank's letter in the commands: bank 1 is "A".
 char BankLetter(unsigned bankNumber);

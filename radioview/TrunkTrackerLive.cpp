@@ -10,6 +10,7 @@
 #include "platform/tessary/model/Radio.h"
 #include "platform/tessary/model/Range.h"
 #include "platform/tessary/model/UserIdEntry.h"
+#include "programming/ChannelName.h"
 #include "programming/CommandMemory.h"
 #include "programming/RadioSettingsRecord.h"
 #include "programming/TrunkCommandCodec.h"
@@ -139,6 +140,11 @@ unsigned RangeStepItem(std::uint32_t step) {
 } // namespace
 
 void CTrunkTrackerView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) {
+    // The radio is told nothing of a settings record edit; the current channel and bank stay.
+    if (lHint == kHintSettingsRecord) {
+        CRadioView::OnUpdate(pSender, lHint, pHint);
+        return;
+    }
     Object* object = CObjectHint::ObjectOf(pHint);
     if (lHint == 0 || !object) {
         m_currentChannel = 0;
@@ -223,7 +229,7 @@ CString CTrunkTrackerView::ChannelCommand(UINT hint, Chan& channel) {
             number);
         break;
     case kHintName:
-        text.Format("TA C %03u %-16.16s\r", number, channel.name().c_str());
+        text = codec::Printf("TA C %03u %-16.16s\r", number, ChannelName(channel)).c_str();
         break;
     case kHintPriority: {
         Group* group = DocumentGroup();
@@ -271,7 +277,7 @@ CString CTrunkTrackerView::IdEntryCommand(UINT hint, UserIdEntry& entry) {
                     idBank, group, digit);
         break;
     case kHintName:
-        text.Format("TA I %c %c%u %-16.16s\r", idBank, group, digit, entry.name().c_str());
+        text = codec::Printf("TA I %c %c%u %-16.16s\r", idBank, group, digit, entry.name()).c_str();
         break;
     default:
         break;
@@ -312,7 +318,7 @@ CString CTrunkTrackerView::RangeCommand(UINT hint, Range& range) {
         break;
     }
     case kHintName:
-        text.Format("TA S %c %-16.16s\r", letter, range.name().c_str());
+        text = codec::Printf("TA S %c %-16.16s\r", letter, range.name()).c_str();
         break;
     default:
         break;
@@ -341,7 +347,7 @@ bool CTrunkTrackerView::SendBankCommands(UINT hint, Bank& bank) {
         bank.markChanged();
         return false;
     case kHintName:
-        text.Format("TA B %c %-16.16s\r", letter, bank.name().c_str());
+        text = codec::Printf("TA B %c %-16.16s\r", letter, bank.name()).c_str();
         break;
     default:
         break;

@@ -104,7 +104,7 @@ void CRadioFrame::OnRadioGlobalSettings() {
         return;
     }
     if (CRadioGroupSettings(entry.object(), m_rig->m_radio, this).Run() == 1) {
-        doc->SetModifiedFlag(TRUE);
+        doc->SettingsRecordChanged(*entry.object());
     }
 }
 

@@ -1,8 +1,11 @@
 // The trunk-tracker panel's live text commands: an edit announced to the radio window's views
 // reaches the simulated scanner as the exact lines the scanner is programmed with.
+#include "platform/afx/Input.h"
+#include "platform/afx/ModalScript.h"
 #include "platform/engine/sim/ChannelSwitches.h"
 #include "platform/engine/sim/SimRadios.h"
 #include "platform/tessary/app/ObjectHint.h"
+#include "platform/tessary/app/RadioGroupSettings.h"
 #include "platform/tessary/app/RosterDoc.h"
 #include "platform/tessary/model/Bank.h"
 #include "platform/tessary/model/Chan.h"
@@ -183,6 +186,52 @@ TEST_F(TrunkLiveTest, ABankPastTheRecordsTenSendsNothingReadFromIt) {
     bank.trunkFlags = 0x20;
     EXPECT_EQ(Edit(bank, 1036), Lines{"MA501\rTBN K\r"});
     EXPECT_EQ(Edit(bank, 1100), Lines{"TA B K                 \r"});
+    Doc().SetModifiedFlag(FALSE);
+}
+
+// A name from a file may hold a carriage return that would start another command; a channel's
+// name is the one the group window edits, in its record.
+TEST_F(TrunkLiveTest, ANameGoesOutWithBlanksForItsControlCharacters) {
+    ASSERT_NE(Open(63), nullptr);
+    Bank& bank = NewBank(1);
+    bank.setName("North\rAC");
+    Chan& channel = bank.addMember(std::make_unique<Chan>());
+    parm record = channel.record();
+    record.set(parm::kMemoryChannel, 7);
+    record.setText(parm::kName, "Police\rAC");
+    channel.SetParm(record);
+    channel.setName("Old name");
+    auto owned = std::make_unique<Range>();
+    Range& range = *owned;
+    bank.addMember(std::move(owned));
+    range.setName("Air\nAC\x7f");
+    record = range.record();
+    record.set(parm::kMemoryChannel, 2);
+    range.SetParm(record);
+    EXPECT_EQ(Edit(channel, 1100), Lines{"TA C 007 Police AC       \r"});
+    EXPECT_EQ(Edit(bank, 1100), Lines{"TA B A North AC        \r"});
+    EXPECT_EQ(Edit(range, 1100), Lines{"TA S B Air AC" + std::string(10, ' ') + "\r"});
+    Doc().SetModifiedFlag(FALSE);
+}
+
+// The settings record is no object: its edit sends the scanner nothing, marks the group and the
+// document changed, and reaches the panel's base view.
+TEST_F(TrunkLiveTest, AChangeOfTheSettingsRecordMarksTheGroupAndReachesTheBaseView) {
+    ASSERT_NE(Open(63), nullptr);
+    NewBank(1);
+    hb::afx::SetModalScript("CRadioGroupSettings", [](CDialog& dialog) {
+        ::SendMessage(::GetDlgItem(dialog.m_hWnd, CRadioGroupSettings::IDC_LM), BM_CLICK, 0, 0);
+        hb::afx::ClickButton(dialog.m_hWnd, IDOK);
+    });
+    TheGroup().clearChanged();
+    Doc().SetModifiedFlag(FALSE);
+    AdvanceAndPump(5000);
+    EngineSim::ClearJournal();
+    RadioWindow()->SendMessage(WM_COMMAND, 27139);
+    EXPECT_TRUE(Doc().IsModified());
+    EXPECT_TRUE(TheGroup().isChanged());
+    EXPECT_EQ(view->m_updateTick, GetTickCount());
+    EXPECT_TRUE(EngineSim::Calls("scan_device_raw_command").empty());
     Doc().SetModifiedFlag(FALSE);
 }
 

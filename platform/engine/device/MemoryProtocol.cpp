@@ -1,5 +1,7 @@
 #include "platform/engine/device/MemoryProtocol.h"
 
+#include "platform/records/CommandText.h"
+
 #include <cstdio>
 
 namespace hb::engine::memory {
@@ -80,7 +82,7 @@ std::optional<std::string_view> After(std::string_view word, std::string_view li
 }
 
 std::string Padded(std::string_view name) {
-    std::string text(name.substr(0, kNameWidth));
+    std::string text = hb::records::CommandText(name.substr(0, kNameWidth));
     text.resize(kNameWidth, ' ');
     return text;
 }

@@ -5,6 +5,7 @@
 #include "platform/tessary/app/ObjectHint.h"
 #include "platform/tessary/app/RosterDoc.h"
 #include "platform/tessary/model/File.h"
+#include "platform/tessary/model/Object.h"
 #include "platform/tessary/model/Radio.h"
 #include "platform/tessary/model/Roster.h"
 #include "platform/tessary/model/TimeFunctions.h"
@@ -58,6 +59,12 @@ void CObjectDoc::ShareUpdate(Object* object, CView* pSender, LPARAM hint) {
             doc->UpdateAllViews(pSender, hint, &carrier);
         }
     }
+}
+
+void CObjectDoc::SettingsRecordChanged(Object& group) {
+    group.markChanged();
+    SetModifiedFlag(TRUE);
+    ShareUpdate(&group, nullptr, kHintSettingsRecord);
 }
 
 void CObjectDoc::SetCaption(LPCSTR caption) {

@@ -21,6 +21,9 @@ public:
     // that holds `object` (or, with no object, that has this document's file) with `hint` and a
     // CObjectHint of the object.
     void ShareUpdate(Object* object, CView* pSender, LPARAM hint);
+    // After the user changed the settings record `group` keeps: the group and the document are
+    // marked changed, and every view that shows the group is told with kHintSettingsRecord.
+    void SettingsRecordChanged(Object& group);
     // The document's title.
     void SetCaption(LPCSTR caption);
 

@@ -1,7 +1,13 @@
 #pragma once
 #include "platform/afx/CObject.h"
+#include "platform/records/ObjectKind.h"
 
 class Object;
+
+// The hint of an edit of a group's settings record, which is no object of its own: the hint
+// carries the group that keeps the record.
+inline constexpr LPARAM kHintSettingsRecord =
+    static_cast<LPARAM>(hb::records::BlobTag::RadioSettings);
 
 // Carries a scanning object to the views' OnUpdate as its hint object.
 class CObjectHint : public CObject {

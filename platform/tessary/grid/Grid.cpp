@@ -1,6 +1,7 @@
 #include "platform/tessary/grid/Grid.h"
 
 #include "platform/afx/AfxMessageBox.h"
+#include "platform/records/CommandText.h"
 #include "platform/tessary/app/ObjectDoc.h"
 #include "platform/tessary/app/ScanApp.h"
 #include "platform/tessary/grid/GridFind.h"
@@ -54,7 +55,14 @@ std::string WidthEntry(int col) {
 } // namespace
 
 int CGrid::OnEditFinish(int col, long row, CWnd* edit, LPCSTR text, BOOL cancel) {
-    return FinishTextEdit(col, row, edit, text, cancel);
+    return StoreText(col, row, edit, text, cancel);
+}
+
+int CGrid::StoreText(int col, long row, CWnd* edit, LPCSTR text, BOOL cancel) {
+    // A pasted line may keep a lone carriage return, and a cell's text goes on into radio
+    // commands: the same rule as for those commands keeps both clean.
+    const std::string plain = hb::records::CommandText(text ? text : "");
+    return FinishTextEdit(col, row, edit, plain.c_str(), cancel);
 }
 
 int CGrid::FinishTextEdit(int col, long row, CWnd*, LPCSTR text, BOOL cancel) {
@@ -74,7 +82,7 @@ bool CGrid::StoreBlock(int c0, long r0, const std::vector<std::vector<CString>>&
             if (!GetCell(col, row, &cell) || cell.GetReadOnly()) {
                 continue;
             }
-            if (FinishTextEdit(col, row, nullptr, texts[r][c], FALSE) == 0) {
+            if (StoreText(col, row, nullptr, texts[r][c], FALSE) == 0) {
                 all = false;
             }
         }

@@ -1,7 +1,8 @@
 #pragma once
 // A grid that edits a document: it knows the document, the radio model the document is for and a
 // mode byte, and gives the editing commands (copy, cut, paste, clear, select). Every change of a
-// cell, typed or pasted or cleared, goes through FinishTextEdit. A grid with an identity keeps the
+// cell, typed or pasted or cleared or replaced, goes through StoreText, so no cell ever keeps a
+// control character. A grid with an identity keeps the
 // widths the user gives its columns under that name in the profile.
 #include "platform/tessary/grid/UGCtrl.h"
 
@@ -20,6 +21,8 @@ public:
     std::uint8_t m_mode = 0;
 
     int OnEditFinish(int col, long row, CWnd* edit, LPCSTR text, BOOL cancel) final;
+    // The text, each control character made a blank, offered to FinishTextEdit.
+    int StoreText(int col, long row, CWnd* edit, LPCSTR text, BOOL cancel);
     // Non-zero when the cell takes the text; 0 refuses it (the caller beeps).
     virtual int FinishTextEdit(int col, long row, CWnd* edit, LPCSTR text, BOOL cancel);
 
@@ -60,7 +63,7 @@ protected:
     static COLORREF TextColorOf(const Object& object);
 
 private:
-    // Each cell of the block through FinishTextEdit; read-only cells are left. False when some
+    // Each cell of the block through StoreText; read-only cells are left. False when some
     // cell refused.
     bool StoreBlock(int c0, long r0, const std::vector<std::vector<CString>>& texts);
 

@@ -153,7 +153,7 @@ bool CGridFind::ReplaceIn(int col, long row) {
         from = at + text.size();
     }
     replaced += cell.substr(from);
-    return m_grid.FinishTextEdit(col, row, nullptr, replaced.c_str(), FALSE) != 0;
+    return m_grid.StoreText(col, row, nullptr, replaced.c_str(), FALSE) != 0;
 }
 
 void CGridFind::OnFindNext() {

@@ -28,6 +28,7 @@
 #include "tests/app/programming/AnsweredBoxes.h"
 
 #include <array>
+#include <cstring>
 #include <vector>
 
 namespace hb::app::test {
@@ -364,6 +365,34 @@ TEST_F(GroupEditorTest, ElementCommandsRefuseAFixedGroupAndSayWhatToSelect) {
     ASSERT_EQ(group.banks().size(), 1u);
     EXPECT_EQ(group.banks()[0]->members().size(), 2u);
     EXPECT_EQ(grid.QuickGetText(CGroupGrid::kBankChannelsColumn, 0), "2");
+}
+
+// A lone carriage return survives the clipboard's line split, and a typed text may hold any
+// byte: the cell and the channel keep a blank in its place.
+TEST_F(GroupEditorTest, AControlCharacterPastedOrTypedIntoACellIsKeptAsABlank) {
+    ASSERT_EQ(Start(), std::nullopt);
+    CGroupView* view = OpenGroup({{162'550'000, "NOAA"}, {156'800'000, "Marine 16"}});
+    ASSERT_NE(view, nullptr);
+    CGrid& grid = *view->GetGrid();
+    const std::string pasted = "Police\rAC";
+    ASSERT_TRUE(OpenClipboard(view->m_hWnd));
+    EmptyClipboard();
+    const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, pasted.size() + 1);
+    std::memcpy(GlobalLock(block), pasted.c_str(), pasted.size() + 1);
+    GlobalUnlock(block);
+    SetClipboardData(CF_TEXT, block);
+    CloseClipboard();
+    grid.GotoCell(CGroupGrid::kNameColumn, 0);
+    view->SendMessage(WM_COMMAND, 57637);
+    grid.GotoCell(CGroupGrid::kNameColumn, 1);
+    Type(grid, "Fire\tDept\x7f");
+
+    const auto& members = view->GetGroupDoc()->GetGroup()->banks().at(0)->members();
+    EXPECT_EQ(grid.QuickGetText(CGroupGrid::kNameColumn, 0), "Police AC");
+    EXPECT_EQ(members[0]->record().text(Parm::kName).substr(0, 10), "Police AC ");
+    EXPECT_EQ(grid.QuickGetText(CGroupGrid::kNameColumn, 1), "Fire Dept");
+    EXPECT_EQ(members[1]->record().text(Parm::kName).substr(0, 10), "Fire Dept ");
+    view->GetDocument()->SetModifiedFlag(FALSE);
 }
 
 TEST_F(GroupEditorTest, InsertedRowsAreEmptyChannelsOfTheCurrentBank) {

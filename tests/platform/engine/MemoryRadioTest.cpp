@@ -185,9 +185,13 @@ TEST(MemoryProtocolTest, ReadsOnlyWellFormedLines) {
     ASSERT_TRUE(parsed);
     EXPECT_EQ(parsed->get(parm::Channel::kTone), 0x7FFFu);
     EXPECT_EQ(parsed->get(parm::Channel::kDelay), -32768);
-    EXPECT_EQ(parsed->text(parm::kName), "A\tname; 16 wide!");
+    // A control character travels as a blank: a carriage return would end the line.
+    EXPECT_EQ(parsed->text(parm::kName), "A name; 16 wide!");
     EXPECT_EQ(parsed->get(parm::kFrequency), 4'294'967'295u);
 
+    record.setText(parm::kName, "Police\rAC");
+    EXPECT_EQ(memory::RecordLine(memory::kWrite, record).find('\r'), std::string::npos);
+    EXPECT_EQ(memory::BankLine(memory::kBankWrite, {3, "North\rAC"}), "BW 003 North AC        ");
     EXPECT_FALSE(memory::ParseRecordLine(memory::kWrite, line));                // another word
     EXPECT_FALSE(memory::ParseRecordLine(memory::kMemory, line.substr(0, 40))); // cut short
     EXPECT_FALSE(memory::ParseRecordLine(memory::kMemory, line + "x"));         // too long

@@ -1,0 +1,16 @@
+#include "programming/ChannelName.h"
+
+#include "platform/tessary/model/Chan.h"
+
+using hb::records::Parm;
+
+std::string ChannelName(const Chan& channel) {
+    std::string name = channel.record().text(Parm::kName);
+    name.erase(name.find_last_not_of(' ') + 1);
+    return name.empty() ? channel.name() : name;
+}
+
+void TakeChannelName(Chan& channel, Parm& record, const std::string& name) {
+    record.setText(Parm::kName, name);
+    channel.setName(name);
+}
