@@ -323,6 +323,7 @@ CLoader::MemoryWrite CLoader::WriteMemory(const Parm& record, int writeRef, int 
                                           CLoadProgressDlg* dialog) {
     if (const std::uint16_t status = m_rig->MemWrite(&record)) {
         Report("Write Channel", writeRef, status);
+        m_failed = true;
         return MemoryWrite::kFailed;
     }
     const std::uint16_t waited = WaitReply(kWriteWaitMs, dialog);
@@ -331,8 +332,10 @@ CLoader::MemoryWrite CLoader::WriteMemory(const Parm& record, int writeRef, int 
     }
     if (waited) {
         Report("Write Channel", waitRef, waited);
+        m_failed = true;
         return MemoryWrite::kFailed;
     }
+    ++m_channels_written;
     return MemoryWrite::kWritten;
 }
 
@@ -509,9 +512,10 @@ void CLoader::CloseTransfer(const Way& way, const TransferCursor& cursor) {
     Parm bracket;
     const std::uint16_t post =
         way.reading ? m_rig->PostUpload(&bracket) : m_rig->PostDownload(&bracket);
-    if (post) {
+    // After a failure already reported the closing requests run without a second report.
+    if (post && !m_failed) {
         Report(way.postCaption, way.postRef, post);
-    } else {
+    } else if (!post) {
         WaitReply(kBracketWaitMs, &m_progress);
     }
     if (m_radio->RadioTypeCode() == kTypeReread && cursor.done >= kRereadAfterSteps) {
@@ -525,6 +529,9 @@ void CLoader::CloseTransfer(const Way& way, const TransferCursor& cursor) {
     Release();
     MessageBeep(MB_ICONASTERISK);
     m_progress.DestroyWindow();
+    if (m_failed) {
+        ReportFailedEnd(way.reading);
+    }
     if (auto* groupDoc = dynamic_cast<CGroupDoc*>(m_document)) {
         using Transfer = CObjectDoc::ImageTransfer;
         groupDoc->RegisterImageTransfer(&groupDoc->m_last_transfer, nullptr,
