@@ -140,8 +140,14 @@ int CLoader::WriteChannel43(const Chan& channel, std::uint16_t memory) {
     record.set(Parm::kMemoryChannel, memory);
     m_progress.SetChannelText(Printf("%03u", unsigned{memory}).c_str());
     m_progress.SetFrequency(NameOf(record).c_str());
-    if (WriteMemory(record, kRefWriteChannel, kRefWriteChannelWait, &m_progress) !=
-        MemoryWrite::kWritten) {
+    switch (WriteMemory(record, kRefWriteChannel, kRefWriteChannelWait, &m_progress)) {
+    case MemoryWrite::kWritten:
+        break;
+    case MemoryWrite::kFailed:
+        // Reported; the radio's memory is in doubt from here on.
+        m_failed = true;
+        return 0;
+    case MemoryWrite::kStopped:
         return 0;
     }
     // A trunk frequency has neither delay nor lock-out.

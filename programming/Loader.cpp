@@ -332,7 +332,8 @@ CLoader::MemoryWrite CLoader::WriteMemory(const Parm& record, int writeRef, int 
     }
     if (waited) {
         Report("Write Channel", waitRef, waited);
-        m_failed = true;
+        // A radio that was only slow may be tried again by the family.
+        m_failed = waited != kStatusTimeout;
         return MemoryWrite::kFailed;
     }
     ++m_channels_written;
@@ -493,8 +494,10 @@ void CLoader::WriteMemories(const Way& way, TransferCursor& cursor) {
             return;
         }
         ShowMemory(cursor, channel->name(), record.get(Parm::kFrequency));
-        if (WriteMemory(record, kRefWriteChannel, kRefWriteChannel, &m_progress) !=
-            MemoryWrite::kWritten) {
+        const MemoryWrite written =
+            WriteMemory(record, kRefWriteChannel, kRefWriteChannel, &m_progress);
+        if (written != MemoryWrite::kWritten) {
+            m_failed = m_failed || written == MemoryWrite::kFailed;
             return;
         }
         if (const std::uint16_t status = m_rig->DeviceStatus(m_device_status.data())) {

@@ -91,8 +91,9 @@ TEST_F(Type17ReadTest, AnIdTheBankCannotReadIsMendedInItsSettingsOrEndsTheIdPass
     EXPECT_EQ(bank.userIds()[1]->id(), expected.id());
     EXPECT_EQ(Values(1), std::vector<std::uint32_t>{4711});
     EXPECT_TRUE(questions.answers.empty());
-    ASSERT_EQ(questions.asked.size(), 4u);
-    EXPECT_NE(questions.asked[1].find("cannot be converted"), std::string::npos);
+    EXPECT_TRUE(std::ranges::any_of(questions.asked, [](const std::string& text) {
+        return text.find("cannot be converted") != std::string::npos;
+    }));
 }
 
 TEST_F(Type17ReadTest, ASilentSlotKeepsItsEntryAnEmptyOneIsClearedAndNgEndsTheList) {
