@@ -9,7 +9,6 @@
 #include "platform/records/TimerStatistics.h"
 #include "platform/records/ToneReport.h"
 #include "platform/win/core/Clock.h"
-#include "platform/win/core/Hooks.h"
 #include "platform/win/core/MessageBox.h"
 #include "platform/win/core/Scheduler.h"
 #include "platform/win/sys/ModuleVersion.h"
