@@ -12,7 +12,10 @@
 #include "programming/Loader.h"
 #include "resources/program/TransferIds.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -33,6 +36,18 @@ std::string BaseName(std::string_view path) {
     }
     const auto dot = path.rfind('.');
     return std::string(dot == std::string_view::npos ? path : path.substr(0, dot));
+}
+
+// Commands whose reply the families read: a reply is theirs when it echoes the command's word or
+// is the radio's plain yes or no. Anything else (noise, another command's reply) is a failed try.
+constexpr std::array<std::string_view, 7> kEchoedCommands{"MA", "RM", "DL", "LL", "LU", "TG", "TB"};
+
+bool ReplyReadable(std::string_view command, std::string_view reply) {
+    const std::string_view word = command.substr(0, 2);
+    if (std::ranges::find(kEchoedCommands, word) == kEchoedCommands.end()) {
+        return true;
+    }
+    return reply == "OK" || reply == "NG" || reply.starts_with(word);
 }
 
 class WaitTimer {
@@ -98,8 +113,11 @@ int CLoader::Transact(int ref, CLoadProgressDlg* dialog) {
     m_command.clear();
     CScanApp* app = CScanApp::GetScanApp();
     const std::uint16_t sent = m_rig ? m_rig->RawCommand(m_last_command.c_str()) : 0xFFFF;
+    // A request refused or a link lost is reported once, and ends the transfer; a radio that is
+    // slow or says something unreadable only fails this try.
     if (sent) {
         app->ErrorMessage(RigName(), m_last_command.c_str(), kSourcePath, ref, sent, 0x10, 0);
+        m_failed = true;
         return -1;
     }
     const std::uint16_t waited = WaitReply(m_reply_timeout, dialog);
@@ -108,16 +126,22 @@ int CLoader::Transact(int ref, CLoadProgressDlg* dialog) {
     }
     if (waited) {
         ReportTransferError(kSourcePath, ref);
+        m_failed = waited != kStatusTimeout;
         return -1;
     }
     const std::uint16_t read = m_rig->DeviceStatus(m_device_status.data());
     if (read) {
         app->ErrorMessage(RigName(), m_last_command.c_str(), kSourcePath, ref, read, 0x10, 0);
+        m_failed = true;
         return -1;
     }
     if (!m_device_status.get(DeviceStatus::kReplyPresent)) {
         ReportTransferError(kSourcePath, ref);
         scan_delay(kNoReplyPauseMs);
+        return -1;
+    }
+    if (!ReplyReadable(m_last_command, Reply())) {
+        ReportTransferError(kSourcePath, ref);
         return -1;
     }
     return 0;
@@ -213,4 +237,13 @@ int CLoader::AskAbortRetryIgnore(LPCSTR, int ref) {
     }
     m_aborted = true;
     return 1;
+}
+
+void CLoader::ReportFailedEnd() const {
+    CString text;
+    text.Format("PC to Radio ended early because of the failure reported: %u channel%s "
+                "written to the radio before it.",
+                m_channels_written, m_channels_written == 1 ? " was" : "s were");
+    const HWND owner = m_owner ? m_owner->m_hWnd : HWND{};
+    ::MessageBox(owner, text.GetString(), "PC to Radio", MB_OK | MB_ICONEXCLAMATION);
 }

@@ -36,6 +36,8 @@ int CLoader::SendCommands(int ref, std::string& list, CLoadProgressDlg* dialog) 
             AppendCommand(command->c_str());
             return Transact(ref, dialog);
         });
+        // A command given up leaves the radio in doubt: the transfer ends there.
+        m_failed = m_failed || outcome == RetryOutcome::GaveUp;
         if (outcome != RetryOutcome::Succeeded) {
             return 1;
         }

@@ -92,15 +92,15 @@ int CLoader::WriteBank43(Bank& bank, std::uint16_t number) {
     const char letter = TrunkCommandCodec::BankLetter(number);
     m_progress.SetBankText(std::to_string(number).c_str());
     if (const auto line = Type43Codes::TrunkTypeLine(bank, number)) {
-        if (SendRetried43(*line, kRefTrunkType) != RetryOutcome::Succeeded) {
+        if (SendWritten43(*line, kRefTrunkType) != 0) {
             return 1;
         }
     }
     if (bank.trunkType == kTypeI) {
         for (unsigned block = 0; block < TrunkCommandCodec::kFleetBlocks; ++block) {
-            SendRetried43(Printf("FB %c %u %02u\r", letter, block, unsigned{bank.fleetMap[block]}),
-                          kRefFleetMap);
-            if (Stopped()) {
+            if (SendWritten43(
+                    Printf("FB %c %u %02u\r", letter, block, unsigned{bank.fleetMap[block]}),
+                    kRefFleetMap) != 0) {
                 return 1;
             }
         }
@@ -118,10 +118,9 @@ int CLoader::WriteBank43(Bank& bank, std::uint16_t number) {
             return 1;
         }
     }
-    if (Stopped()) {
+    if (Stopped() || SendWritten43("MA001\r", kRefBankMemory) != 0) {
         return 1;
     }
-    SendCommand("MA001\r", kRefBankMemory, &m_progress);
     m_progress.SetItemLabel("ID Code:");
     const auto& entries = bank.userIds();
     for (std::size_t slot = 0; slot < entries.size() && slot < organisation.idsPerBank; ++slot) {
@@ -129,8 +128,7 @@ int CLoader::WriteBank43(Bank& bank, std::uint16_t number) {
         if (m_erased && id.get(UserId::kValue) == 0 && id.get(UserId::kFlags) == 0) {
             continue;
         }
-        WriteTalkgroup43(*entries[slot], bank, number, static_cast<unsigned>(slot));
-        if (Stopped()) {
+        if (WriteTalkgroup43(*entries[slot], bank, number, static_cast<unsigned>(slot)) != 0) {
             return 1;
         }
     }
@@ -142,8 +140,14 @@ int CLoader::WriteChannel43(const Chan& channel, std::uint16_t memory) {
     record.set(Parm::kMemoryChannel, memory);
     m_progress.SetChannelText(Printf("%03u", unsigned{memory}).c_str());
     m_progress.SetName(NameOf(record).c_str());
-    if (WriteMemory(record, kRefWriteChannel, kRefWriteChannelWait, &m_progress) !=
-        MemoryWrite::kWritten) {
+    switch (WriteMemory(record, kRefWriteChannel, kRefWriteChannelWait, &m_progress)) {
+    case MemoryWrite::kWritten:
+        break;
+    case MemoryWrite::kFailed:
+        // Reported; the radio's memory is in doubt from here on.
+        m_failed = true;
+        return 0;
+    case MemoryWrite::kStopped:
         return 0;
     }
     // A trunk frequency has neither delay nor lock-out.
@@ -166,10 +170,9 @@ int CLoader::WriteTalkgroup43(UserIdEntry& entry, const Bank& bank, std::uint16_
     m_progress.SetChannelText(place.Name().c_str());
     m_progress.SetTag(entry.tag().c_str());
     const std::string text = Type43Codes::TalkgroupText(entry.id(), bank);
-    SendRetried43(Printf("TG %c %c%u %s\r", TrunkCommandCodec::BankLetter(number), place.letter,
-                         place.digit, text.c_str()),
-                  kRefTalkgroup);
-    return 0;
+    return SendWritten43(Printf("TG %c %c%u %s\r", TrunkCommandCodec::BankLetter(number),
+                                place.letter, place.digit, text.c_str()),
+                         kRefTalkgroup);
 }
 
 int CLoader::WriteSearchLimits43(const Chan& range, unsigned number) {
@@ -182,8 +185,8 @@ int CLoader::WriteSearchLimits43(const Chan& range, unsigned number) {
     if (upper < lower) {
         std::swap(lower, upper);
     }
-    if (SendRetried43(Printf("LL%08u\r", lower / 100), kRefLowerLimit) != RetryOutcome::Succeeded ||
-        SendRetried43(Printf("LU%08u\r", upper / 100), kRefUpperLimit) != RetryOutcome::Succeeded) {
+    if (SendWritten43(Printf("LL%08u\r", lower / 100), kRefLowerLimit) != 0 ||
+        SendWritten43(Printf("LU%08u\r", upper / 100), kRefUpperLimit) != 0) {
         return 1;
     }
     return 0;
@@ -211,4 +214,11 @@ int CLoader::WriteSearchRange43(const Chan& range, unsigned number) {
 
 RetryOutcome CLoader::SendRetried43(const std::string& command, int ref) {
     return PacedRetry{}.Run(*this, [&] { return SendCommand(command.c_str(), ref, &m_progress); });
+}
+
+int CLoader::SendWritten43(const std::string& command, int ref) {
+    const RetryOutcome outcome = SendRetried43(command, ref);
+    // What the radio did not take after every try leaves it in doubt: the transfer ends there.
+    m_failed = m_failed || outcome == RetryOutcome::GaveUp;
+    return outcome == RetryOutcome::Succeeded ? 0 : 1;
 }

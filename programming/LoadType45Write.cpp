@@ -314,16 +314,20 @@ int CLoader::WriteChannel45(Chan& channel, CLoadProgressDlg* dialog) {
     PacedRetry retry;
     retry.paced = false;
     retry.beep = RetryBeep::BeforePause;
-    if (!Done(retry.Run(*this, [&] {
-            for (const std::string& command : programme) {
-                if (const int result = SendCommand(command.c_str(), kRefProgramme, dialog)) {
-                    return result;
-                }
+    const RetryOutcome programmed = retry.Run(*this, [&] {
+        for (const std::string& command : programme) {
+            if (const int result = SendCommand(command.c_str(), kRefProgramme, dialog)) {
+                return result;
             }
-            return 0;
-        }))) {
+        }
+        return 0;
+    });
+    if (!Done(programmed)) {
+        // A memory the radio would not take after every try ends the transfer.
+        m_failed = m_failed || programmed == RetryOutcome::GaveUp;
         return 1;
     }
+    ++m_channels_written;
     if (hz == 0) {
         return 0;
     }

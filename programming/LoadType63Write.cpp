@@ -349,6 +349,7 @@ int CLoader::WriteChannel63(Chan& channel, CLoadProgressDlg* dialog) {
                             dialog) != 0) {
         return 1;
     }
+    ++m_channels_written;
     if (hz == 0) {
         return 0;
     }

@@ -360,6 +360,7 @@ CLoader::MemoryWrite CLoader::WriteMemory(const Parm& record, int writeRef, int 
                                           CLoadProgressDlg* dialog) {
     if (const std::uint16_t status = m_rig->MemWrite(&record)) {
         Report("Write Channel", writeRef, status);
+        m_failed = true;
         return MemoryWrite::kFailed;
     }
     const std::uint16_t waited = WaitReply(kWriteWaitMs, dialog);
@@ -368,8 +369,11 @@ CLoader::MemoryWrite CLoader::WriteMemory(const Parm& record, int writeRef, int 
     }
     if (waited) {
         Report("Write Channel", waitRef, waited);
+        // A radio that was only slow may be tried again by the family.
+        m_failed = waited != kStatusTimeout;
         return MemoryWrite::kFailed;
     }
+    ++m_channels_written;
     return MemoryWrite::kWritten;
 }
 
@@ -528,8 +532,10 @@ void CLoader::WriteMemories(const Way& way, TransferCursor& cursor) {
             return;
         }
         ShowMemory(cursor, channel->name(), record.get(Parm::kFrequency));
-        if (WriteMemory(record, kRefWriteChannel, kRefWriteChannel, &m_progress) !=
-            MemoryWrite::kWritten) {
+        const MemoryWrite written =
+            WriteMemory(record, kRefWriteChannel, kRefWriteChannel, &m_progress);
+        if (written != MemoryWrite::kWritten) {
+            m_failed = m_failed || written == MemoryWrite::kFailed;
             return;
         }
         if (const std::uint16_t status = m_rig->DeviceStatus(m_device_status.data())) {
@@ -547,9 +553,10 @@ void CLoader::CloseTransfer(const Way& way, const TransferCursor& cursor) {
     Parm bracket;
     const std::uint16_t post =
         way.reading ? m_rig->PostUpload(&bracket) : m_rig->PostDownload(&bracket);
-    if (post) {
+    // After a failure already reported the closing requests run without a second report.
+    if (post && !m_failed) {
         Report(way.postCaption, way.postRef, post);
-    } else {
+    } else if (!post) {
         WaitReply(kBracketWaitMs, &m_progress);
     }
     if (m_radio->RadioTypeCode() == kTypeReread && cursor.done >= kRereadAfterSteps) {
@@ -563,6 +570,9 @@ void CLoader::CloseTransfer(const Way& way, const TransferCursor& cursor) {
     Release();
     MessageBeep(MB_ICONASTERISK);
     m_progress.DestroyWindow();
+    if (m_failed && !way.reading) {
+        ReportFailedEnd();
+    }
     if (auto* groupDoc = dynamic_cast<CGroupDoc*>(m_document)) {
         using Transfer = CObjectDoc::ImageTransfer;
         groupDoc->RegisterImageTransfer(&groupDoc->m_last_transfer, nullptr,

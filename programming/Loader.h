@@ -96,8 +96,11 @@ public:
     // the erase, answered it and finished within `waitMs`. False when Stop was pressed meanwhile.
     bool EraseRadio(std::uint32_t waitMs, CLoadProgressDlg* dialog);
 
-    // Whether the transfer is to end: Stop pressed in the progress dialog, or aborted.
-    bool Stopped() const { return m_aborted || m_progress.Aborted(); }
+    // Whether the transfer is to end: Stop pressed in the progress dialog, aborted, or failed.
+    bool Stopped() const { return m_aborted || m_failed || m_progress.Aborted(); }
+    // After a failure that ends a writing: one box that says how far it got. A reading says
+    // instead that the group was left as it was.
+    void ReportFailedEnd() const;
     // The reply of the last transaction, within its field.
     std::string Reply() const;
 
@@ -127,6 +130,11 @@ public:
     // Reading: the family or the generic path set this once the radio was read through; without
     // it (a failure, or Stop) the group is put back as it was before the read.
     bool m_read_complete = false;
+    // Set once a failure was reported that the radio will not get over (the link lost, a request
+    // refused, a command given up): nothing more is sent, and the end says so.
+    bool m_failed = false;
+    // The channels the radio took, for that end.
+    unsigned m_channels_written = 0;
 
     // Radio type 43, the twenty-bank trunk scanner.
     // Each step answers 0 to go on, 1 when the family is to end (Stop, or a command given up).
@@ -134,9 +142,10 @@ public:
     void DownloadType43(TransferCursor& cursor);
     void UploadType43(TransferCursor& cursor);
     int WriteBank43(Bank& bank, std::uint16_t number);
-    // The channel into the memory, then its delay and lock-out. Always 0: a failure is reported
-    // and passed over, and the caller looks for Stop.
+    // The channel into the memory, then its delay and lock-out. Always 0: a failed write is
+    // reported and ends the transfer, and the caller looks for Stop.
     int WriteChannel43(const Chan& channel, std::uint16_t memory);
+    // 0 to go on, 1 when the transfer is to end.
     int WriteTalkgroup43(UserIdEntry& entry, const Bank& bank, std::uint16_t number, unsigned slot);
     // The limits in order ("LL", "LU"); a range with a limit of 0 sends nothing. The range itself
     // is never changed.
@@ -150,6 +159,9 @@ public:
     int ReadSearchRange43(Chan& range, unsigned number);
     // One command tried up to ten times, with growing pauses and beeps, as list A tries each.
     RetryOutcome SendRetried43(const std::string& command, int ref);
+    // The same for what is written: 0 when the radio took it; 1 when the transfer is to end, a
+    // command given up ending it.
+    int SendWritten43(const std::string& command, int ref);
     // Radio types 35 and 99; the routines answering int give 0 to go on, 1 to end the transfer.
     void DownloadType35(TransferCursor& cursor);
     int DownloadBank35(Bank& bank, Object* root, CLoadProgressDlg* dialog);
@@ -314,7 +326,7 @@ private:
     void Report(LPCSTR caption, int ref, std::uint16_t status);
 
     bool DialogStopped(const CLoadProgressDlg* dialog) const {
-        return m_aborted || (dialog && dialog->Aborted());
+        return m_aborted || m_failed || (dialog && dialog->Aborted());
     }
     CString RigName() const;
     // The box text: the failure, the reference, a file and what went to and came from the radio.

@@ -186,9 +186,13 @@ int WriteChannel(CLoader& loader, const Parm& record, CLoadProgressDlg* dialog,
     PacedRetry retry;
     retry.paced = false;
     retry.beep = RetryBeep::BeforePause;
-    if (retry.Run(loader, programme) != RetryOutcome::Succeeded) {
+    const RetryOutcome outcome = retry.Run(loader, programme);
+    if (outcome != RetryOutcome::Succeeded) {
+        // A memory the radio would not take after every try ends the transfer.
+        loader.m_failed = loader.m_failed || outcome == RetryOutcome::GaveUp;
         return 1;
     }
+    ++loader.m_channels_written;
     return hz == 0 ? 0 : WriteChannelSwitches(loader, record, dialog, switchRef, attenuator);
 }
 

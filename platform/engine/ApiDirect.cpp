@@ -9,14 +9,13 @@
 #include "platform/records/TimerStatistics.h"
 #include "platform/records/ToneReport.h"
 #include "platform/win/core/Clock.h"
-#include "platform/win/core/Hooks.h"
 #include "platform/win/core/MessageBox.h"
 #include "platform/win/core/Scheduler.h"
 #include "platform/win/sys/ModuleVersion.h"
 
 #include <cstring>
 #include <fstream>
-#include <iostream>
+#include <string>
 
 using namespace hb::engine;
 
@@ -26,42 +25,46 @@ namespace {
 
 constexpr const char* kMessageCaption = "Radio Engine";
 
-// The numbered messages the engine has a text for; the others are answered by the test script.
-const char* MessageText(std::uint32_t number) {
+// Every numbered message the program shows, with its buttons: the questions before a transfer
+// may lose data, so they offer Cancel beside OK; a retry is not the default, so that nobody to
+// answer never means retrying for ever.
+struct NumberedMessage {
+    std::string text;
+    UINT type = MB_OK | MB_ICONEXCLAMATION;
+};
+
+NumberedMessage MessageOf(std::uint32_t number) {
+    constexpr UINT kQuestion = MB_OKCANCEL | MB_ICONSTOP;
     switch (number) {
     case 1:
-        return "Rows cannot be cloned; copy and paste them instead.";
+        return {"Rows cannot be cloned; copy and paste them instead."};
     case 9:
-        return "The entry is not valid. Correct it and try again.";
+        return {"The entry is not valid. Correct it and try again."};
     case 10:
-        return "This radio cannot be read or written by this program.";
+        return {"This radio cannot be read or written by this program."};
+    case 12:
+        return {"The radio's memory will be read into this group, replacing what the group "
+                "holds. Continue?",
+                kQuestion};
+    case 33:
+        return {"This group will be written into the radio, replacing what the radio's memory "
+                "holds. Continue?",
+                kQuestion};
+    case 34:
+        return {"The radio reported a user ID that cannot be converted with this bank's trunk "
+                "settings. Press OK to correct the settings and try again, or Cancel to read no "
+                "more IDs.",
+                kQuestion};
+    case 79:
+        return {"The radio is still busy and does not show the ID list.",
+                MB_RETRYCANCEL | MB_DEFBUTTON2 | MB_ICONEXCLAMATION};
     default:
-        return nullptr;
+        return {"Radio engine message " + std::to_string(number) + "."};
     }
 }
 
 std::string Text(const char* text) {
     return text != nullptr ? text : "";
-}
-
-// Headless there is nobody to press a button: a test scripts the answer, the program takes OK.
-int Answer(std::uint32_t number) {
-    auto& expected = SimState::Get().expectedMessages;
-    const std::string what = "engine message " + std::to_string(number);
-    if (!expected.empty() && expected.front().number == number) {
-        const int answer = expected.front().answer;
-        expected.pop_front();
-        return answer;
-    }
-    if (!expected.empty()) {
-        hb::win::ReportFailure(what + " came where message " +
-                               std::to_string(expected.front().number) + " was expected");
-    } else if (hb::win::IsStrictMode()) {
-        hb::win::ReportFailure("unexpected " + what);
-    } else {
-        std::cerr << "halbridge: " << what << " answered OK" << std::endl;
-    }
-    return IDOK;
 }
 
 } // namespace
@@ -112,10 +115,8 @@ int scan_message(HWND window, std::uint32_t number) {
     Call call("scan_message", 0);
     call->window = window;
     call->value = number;
-    const char* text = MessageText(number);
-    const int answer = text != nullptr
-                           ? MessageBox(window, text, kMessageCaption, MB_OK | MB_ICONEXCLAMATION)
-                           : Answer(number);
+    const NumberedMessage message = MessageOf(number);
+    const int answer = MessageBox(window, message.text.c_str(), kMessageCaption, message.type);
     if (SimState::Get().journalOn) {
         SimState::Get().messages.push_back({window, number, answer});
     }

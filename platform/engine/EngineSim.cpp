@@ -146,18 +146,6 @@ void EngineSim::SetTimerStatistics(const hb::records::TimerStatistics& statistic
     SimState::Get().timerStatistics = statistics;
 }
 
-void EngineSim::ExpectMessage(std::uint32_t number, int answer) {
-    SimState::Get().expectedMessages.push_back({number, answer});
-}
-
-std::vector<std::uint32_t> EngineSim::UnansweredMessages() {
-    std::vector<std::uint32_t> numbers;
-    for (const auto& expected : SimState::Get().expectedMessages) {
-        numbers.push_back(expected.number);
-    }
-    return numbers;
-}
-
 const std::vector<EngineMessage>& EngineSim::Messages() {
     return SimState::Get().messages;
 }

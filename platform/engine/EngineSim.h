@@ -102,10 +102,7 @@ public:
     // What the timer statistics call answers from now on.
     static void SetTimerStatistics(const hb::records::TimerStatistics& statistics);
 
-    // The next numbered message without a text of its own (those are message boxes) must be
-    // `number`; it is answered with `answer` (1 OK, 2 Cancel, 4 Retry).
-    static void ExpectMessage(std::uint32_t number, int answer);
-    static std::vector<std::uint32_t> UnansweredMessages();
+    // Every numbered message shown (each is a message box), with its answer.
     static const std::vector<EngineMessage>& Messages();
     static const std::vector<EngineAlarm>& Alarms();
     static const std::optional<ProductInfo>& Product();

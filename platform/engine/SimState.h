@@ -7,7 +7,6 @@
 #include "platform/records/Parm.h"
 #include "platform/records/TimerStatistics.h"
 
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -19,11 +18,6 @@
 namespace hb::engine {
 
 struct SimState {
-    struct ExpectedMessage {
-        std::uint32_t number = 0;
-        int answer = 0;
-    };
-
     static SimState& Get();
 
     bool journalOn = false;
@@ -35,7 +29,6 @@ struct SimState {
     std::map<std::string, std::function<std::unique_ptr<Device>()>> deviceMakers; // by section
     std::uint16_t vfoResult = 0;
     std::optional<unsigned> stopSteps = 3;
-    std::deque<ExpectedMessage> expectedMessages;
     std::vector<EngineMessage> messages;
     std::vector<EngineAlarm> alarms;
     std::optional<ProductInfo> product;

@@ -46,9 +46,6 @@ void PlatformTest::TearDown() {
     if (const std::size_t unmet = hb::win::UnmetPopupMenuExpectations()) {
         ADD_FAILURE() << unmet << " expected popup menu(s) never shown";
     }
-    for (const std::uint32_t number : hb::engine::EngineSim::UnansweredMessages()) {
-        ADD_FAILURE() << "expected engine message " << number << " never shown";
-    }
     if (m_expectedBeeps && *m_expectedBeeps != Beeps().size()) {
         ADD_FAILURE() << "expected " << *m_expectedBeeps << " beeps, got " << Beeps().size();
     }

@@ -39,7 +39,7 @@ protected:
 };
 
 TEST_F(LoadPrepareTest, ACommandFamilyAsksTheEngineThenForTheBanks) {
-    EngineSim::ExpectMessage(12, 1);
+    questions.answers.push_back(1);
     hb::afx::SetModalScript(tr::kBankDialog, [](CDialog& dialog) {
         CString caption;
         dialog.GetWindowText(caption);
@@ -58,18 +58,29 @@ TEST_F(LoadPrepareTest, ACommandFamilyAsksTheEngineThenForTheBanks) {
     EXPECT_NE(cursor.replace, 0);
 
     // Cancel of the engine's question ends it before any dialog.
-    EngineSim::ExpectMessage(33, 2);
+    questions.answers.push_back(2);
     const std::size_t shown = Shown();
     EXPECT_EQ(Prepare(43, TransferPosition::kPcToRadio), -1);
     EXPECT_EQ(Shown(), shown);
 
-    EngineSim::ExpectMessage(12, 1);
+    questions.answers.push_back(1);
     hb::afx::SetModalScript(tr::kBankDialog, [](CDialog& dialog) {
         EXPECT_TRUE(::IsWindowVisible(dialog.GetDlgItem(tr::kBankA + 4)->m_hWnd));
         EXPECT_FALSE(::IsWindowVisible(dialog.GetDlgItem(tr::kBankA + 5)->m_hWnd));
         ClickButton(dialog.m_hWnd, IDCANCEL);
     });
     EXPECT_EQ(Prepare(99, TransferPosition::kRadioToPc), -1);
+
+    // Each question is a box of the engine's with OK and Cancel, over the owner.
+    std::vector<std::uint32_t> numbers;
+    for (const auto& message : EngineSim::Messages()) {
+        numbers.push_back(message.number);
+    }
+    EXPECT_EQ(numbers, (std::vector<std::uint32_t>{12, 33, 12}));
+    ASSERT_EQ(questions.asked.size(), 3u);
+    EXPECT_NE(questions.asked[0].find("read into this group"), std::string::npos);
+    EXPECT_NE(questions.asked[1].find("written into the radio"), std::string::npos);
+    EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(LoadPrepareTest, OtherRadiosShowTheSummaryAndSomeTheOptionsFirst) {
@@ -85,9 +96,9 @@ TEST_F(LoadPrepareTest, OtherRadiosShowTheSummaryAndSomeTheOptionsFirst) {
     EXPECT_EQ(Shown(), shown + 1);
 
     // The radio that is only asked.
-    EngineSim::ExpectMessage(12, 2);
+    questions.answers.push_back(2);
     EXPECT_EQ(Prepare(42, TransferPosition::kRadioToPc), -1);
-    EngineSim::ExpectMessage(33, 1);
+    questions.answers.push_back(1);
     EXPECT_EQ(Prepare(42, TransferPosition::kPcToRadio), 0);
 }
 

@@ -85,14 +85,51 @@ TEST_F(TransactTest, ACommandTheEngineRefusesIsReportedWithTheRigAndTheCommand) 
     EXPECT_EQ(errors[0].status, 0x8123);
     EXPECT_EQ(errors[0].type, 0x10u);
     EXPECT_TRUE(Radio().Journal().empty());
+    // The refusal ends the transfer: nothing more goes to the radio, and nothing more is said.
+    EXPECT_TRUE(loader.Stopped());
+    EXPECT_EQ(loader.SendCommand("QUF\r", 19, &loader.m_progress), 1);
+    EXPECT_TRUE(Radio().Journal().empty());
+    EXPECT_EQ(boxes.size(), 1u);
 
-    // A status read failing while the reply is awaited ends the wait as a transfer error.
+    // A status read failing while the reply is awaited ends the wait as a transfer error, and
+    // the transfer with it.
+    CLoader other;
+    other.m_rig = rig;
+    other.m_owner = &owner.wnd;
     EngineSim::FailNext("scan_device_status", 0x8456);
-    EXPECT_EQ(loader.SendCommand("IDF\r", 18, &loader.m_progress), -1);
+    EXPECT_EQ(other.SendCommand("IDF\r", 18, nullptr), -1);
     EXPECT_EQ(errors.size(), 1u);
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[1].caption, "Data Transfer Error");
     EXPECT_NE(boxes[1].text.find("\tRef:\t18\n"), std::string::npos);
+    EXPECT_TRUE(other.Stopped());
+    EXPECT_EQ(Radio().Journal(), std::vector<std::string>{"IDF"});
+}
+
+TEST_F(TransactTest, AReplyThatIsNotTheCommandsIsAFailedTryAndALateOneOnlyThat) {
+    Connect();
+    // Noise, or another command's reply, to commands whose reply the families read.
+    for (const char* command : {"MA001", "RM", "DL", "LL", "LU", "TG A A1", "TB"}) {
+        SCOPED_TRACE(command);
+        Radio().Script(command, "#?KO");
+        EXPECT_EQ(loader.SendCommand((std::string(command) + "\r").c_str(), 30, &loader.m_progress),
+                  -1);
+        ASSERT_FALSE(boxes.empty());
+        EXPECT_NE(boxes.back().text.find("\tRX Data:\t#?KO"), std::string::npos);
+        // Its own word, yes or no are replies.
+        for (const std::string& reply :
+             {std::string(command).substr(0, 2) + " 1", std::string("OK"), std::string("NG")}) {
+            Radio().Script(command, reply);
+            EXPECT_EQ(
+                loader.SendCommand((std::string(command) + "\r").c_str(), 30, &loader.m_progress),
+                0);
+        }
+    }
+    EXPECT_EQ(boxes.size(), 7u);
+    // None of them ends the transfer; other commands take any reply.
+    EXPECT_FALSE(loader.Stopped());
+    Radio().Script("IDF", "#?KO");
+    EXPECT_EQ(loader.SendCommand("IDF\r", 31, &loader.m_progress), 0);
 }
 
 TEST_F(TransactTest, TheWaitEndsWhenTheDeviceIsIdleOrAtTheLimit) {

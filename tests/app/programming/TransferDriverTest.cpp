@@ -521,7 +521,13 @@ TEST_P(TransferFailureTest, IsReportedOnceAndTheClosingStepsFollow) {
         Download();
     }
     EXPECT_EQ(TransferErrors(), std::vector<std::string>{failure.error});
-    EXPECT_EQ(boxes.size(), failure.boxes);
+    // A memory the radio did not take ends the writing, which then says how far it got.
+    if (failure.error.starts_with("Write Channel")) {
+        ASSERT_EQ(boxes.size(), 2u);
+        EXPECT_TRUE(boxes[1].starts_with("PC to Radio: PC to Radio ended early")) << boxes[1];
+    } else {
+        EXPECT_EQ(boxes.size(), failure.boxes);
+    }
     ExpectClosingSteps(failure.reading ? RequestKind::PostUpload : RequestKind::PostDownload);
 }
 

@@ -6,6 +6,7 @@
 // them, each with every text whole.
 #include "platform/afx/Input.h"
 #include "platform/afx/ModalScript.h"
+#include "platform/display/MessageBoxWindow.h"
 #include "platform/engine/EngineSim.h"
 #include "platform/engine/device/Type43Lines.h"
 #include "platform/tessary/app/GroupDoc.h"
@@ -35,7 +36,14 @@ using namespace std::chrono_literals;
 
 class TransferOnScreenTest : public TransferTest {
 protected:
-    void SetUp() override { screen.Start(); }
+    // The screen shows every box but the engine's questions, which the test answers.
+    void SetUp() override {
+        screen.Start();
+        hb::win::SetMessageBoxHandler([this](const hb::win::BoxRequest& box) {
+            const auto answer = questions.Take(box);
+            return answer ? *answer : hb::display::ShowMessageBox(box);
+        });
+    }
 
     void TearDown() override {
         if (user.joinable()) {
@@ -110,7 +118,6 @@ protected:
             dialog.CheckDlgButton(tr::kSettings, settings ? 1 : 0);
             hb::afx::ClickButton(dialog.m_hWnd, IDOK);
         });
-        EngineSim::ExpectMessage(33, 1);
         writing.Download(doc.GetGroup(), nullptr, &doc, &owner.wnd);
         user.join();
         EXPECT_EQ(failure, "");
@@ -268,7 +275,6 @@ TEST_F(TransferOnScreenTest, TheProgressWindowWhileATrunkScannersTalkgroupIsWrit
     entry->setTag("Fire Dispatch");
     bank->addUserId(std::move(entry));
     doc.GetGroup()->addBank(std::move(bank));
-    EngineSim::ExpectMessage(33, 1);
     hb::afx::SetModalScript(tr::kBankDialog, [](CDialog& dialog) {
         hb::afx::ClickButton(dialog.m_hWnd, tr::kClearAll);
         dialog.CheckDlgButton(tr::kBankA, 1);
@@ -348,8 +354,6 @@ TEST_F(TransferOnScreenTest, TheBankSettingsWhenAnIdReadDoesNotFitThem) {
     bank->addMember(std::make_unique<Chan>());
     bank->addUserId(std::make_unique<UserIdEntry>());
     Bank& listA = doc.GetGroup()->addBank(std::move(bank));
-    EngineSim::ExpectMessage(12, 1);
-    EngineSim::ExpectMessage(34, 1);
     hb::afx::SetModalScript(tr::kBankDialog, [](CDialog& dialog) {
         hb::afx::ClickButton(dialog.m_hWnd, tr::kClearAll);
         dialog.CheckDlgButton(tr::kBankA, 1);

@@ -9,6 +9,7 @@
 #include "platform/win/core/MessageBox.h"
 #include "programming/Loader.h"
 #include "resources/program/ProgramResources.h"
+#include "tests/app/programming/EngineQuestions.h"
 #include "tests/app/rig/RigTest.h"
 
 #include <deque>
@@ -33,6 +34,9 @@ protected:
         rig = AddRig("Trunk", 43);
         rig->AttachView(kRadioWindow, &owner.wnd);
         hb::win::SetMessageBoxHandler([this](const hb::win::BoxRequest& box) {
+            if (const auto answer = questions.Take(box)) {
+                return *answer;
+            }
             boxes.push_back({box.text, box.caption, box.type, box.owner, hb::win::NowMs()});
             if (answers.empty()) {
                 return IDOK;
@@ -70,6 +74,8 @@ protected:
     OwnerWindow owner;
     CRig* rig = nullptr;
     CLoader loader;
+    // The engine's questions; every other box is in `boxes`, answered from `answers`.
+    EngineQuestions questions;
     std::vector<Box> boxes;
     std::deque<int> answers;
 };

@@ -16,6 +16,7 @@
 #include "programming/Loader.h"
 #include "resources/program/ProgramResources.h"
 #include "resources/program/TransferIds.h"
+#include "tests/app/programming/EngineQuestions.h"
 #include "tests/app/programming/FaultyDevice.h"
 #include "tests/app/rig/RigTest.h"
 
@@ -66,6 +67,9 @@ protected:
     TrunkFamily35Test() {
         UseProgramResources(ProgramResourceTables());
         hb::win::SetMessageBoxHandler([this](const hb::win::BoxRequest& box) {
+            if (const auto answer = questions.Take(box)) {
+                return *answer;
+            }
             boxes.push_back(box.caption);
             return IDOK;
         });
@@ -124,12 +128,10 @@ protected:
     static void ChooseAll() { Choose(std::vector<bool>(kBoxes, true), true); }
 
     void Download() {
-        EngineSim::ExpectMessage(33, 1);
         Radio().ClearJournal();
         CLoader().Download(&Root(), nullptr, &doc, &owner.wnd);
     }
     void Upload(CGroupDoc& into) {
-        EngineSim::ExpectMessage(12, 1);
         Radio().ClearJournal();
         CLoader().Upload(into.GetGroup(), nullptr, &into, &owner.wnd);
     }
@@ -194,6 +196,8 @@ protected:
     CGroupDoc doc;
     CLoader loader;
     std::string radioName = "Trunk";
+    // The engine's questions; the captions of every other box are in `boxes`.
+    EngineQuestions questions;
     std::vector<std::string> boxes;
 };
 

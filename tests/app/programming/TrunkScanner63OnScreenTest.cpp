@@ -1,5 +1,6 @@
 // The progress window of a trunk-tracking scanner's transfer on a real X server (Xvfb), while the
 // radio takes a bank's IDs: the section, the count's label, the slot and the tag whole.
+#include "platform/display/MessageBoxWindow.h"
 #include "platform/engine/EngineSim.h"
 #include "platform/testkit/xdriver/Artefacts.h"
 #include "platform/testkit/xdriver/ScreenSession.h"
@@ -17,7 +18,14 @@ using namespace std::chrono_literals;
 
 class TrunkScanner63OnScreenTest : public TrunkScanner63Test {
 protected:
-    void SetUp() override { screen.Start(); }
+    // The screen shows every box but the engine's questions, which the test answers.
+    void SetUp() override {
+        screen.Start();
+        hb::win::SetMessageBoxHandler([this](const hb::win::BoxRequest& box) {
+            const auto answer = questions.Take(box);
+            return answer ? *answer : hb::display::ShowMessageBox(box);
+        });
+    }
     void TearDown() override {
         if (user.joinable()) {
             user.join();

@@ -18,6 +18,7 @@
 #include "programming/RadioSettingsRecord.h"
 #include "resources/program/ProgramResources.h"
 #include "resources/program/TransferIds.h"
+#include "tests/app/programming/EngineQuestions.h"
 #include "tests/app/rig/RigTest.h"
 
 #include <algorithm>
@@ -60,6 +61,9 @@ protected:
     TrunkScanner63Test() {
         UseProgramResources(ProgramResourceTables());
         hb::win::SetMessageBoxHandler([this](const hb::win::BoxRequest& box) {
+            if (const auto answer = questions.Take(box)) {
+                return *answer;
+            }
             boxes.push_back({box.caption + ": " + box.text, hb::win::NowMs()});
             if (answers.empty()) {
                 return IDOK;
@@ -102,7 +106,6 @@ protected:
     // it; with `given`, on that radio.
     void Transfer(bool reading, CRig* given = nullptr, CGroupDoc* other = nullptr) {
         CGroupDoc& moved = other ? *other : doc;
-        hb::engine::EngineSim::ExpectMessage(reading ? 12 : 33, 1);
         hb::afx::SetModalScript(hb::resources::transfer::kBankDialog, [this](CDialog& dialog) {
             for (std::size_t n = 0; n < chosen.size(); ++n) {
                 dialog.CheckDlgButton(static_cast<int>(hb::resources::transfer::kBankA + n),
@@ -177,6 +180,8 @@ protected:
     bool chooseSettings = false;
     // The loader while a transfer runs.
     CLoader* running = nullptr;
+    // The engine's questions; every other box is in `boxes`.
+    EngineQuestions questions;
     std::vector<Box> boxes;
     std::deque<int> answers;
 };

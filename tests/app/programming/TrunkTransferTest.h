@@ -17,6 +17,7 @@
 #include "programming/Loader.h"
 #include "resources/program/ProgramResources.h"
 #include "resources/program/TransferIds.h"
+#include "tests/app/programming/EngineQuestions.h"
 #include "tests/app/programming/FaultyDevice.h"
 #include "tests/app/programming/TransferErrors.h"
 #include "tests/app/rig/RigTest.h"
@@ -46,6 +47,9 @@ protected:
         rig = AddRig("Trunk", type);
         doc.NewGroup(type);
         hb::win::SetMessageBoxHandler([this](const hb::win::BoxRequest& box) {
+            if (const auto answer = questions.Take(box)) {
+                return *answer;
+            }
             boxes.push_back({box.caption, box.text, box.type});
             return IDOK;
         });
@@ -80,16 +84,12 @@ protected:
         }
         return all;
     }
-    void Download(CLoader& loader) {
-        EngineSim::ExpectMessage(33, 1);
-        loader.Download(doc.GetGroup(), nullptr, &doc, &owner.wnd);
-    }
+    void Download(CLoader& loader) { loader.Download(doc.GetGroup(), nullptr, &doc, &owner.wnd); }
     void Download() {
         CLoader loader;
         Download(loader);
     }
     void Upload(CLoader& loader, CGroupDoc& into) {
-        EngineSim::ExpectMessage(12, 1);
         loader.Upload(into.GetGroup(), nullptr, &into, &owner.wnd);
     }
     void Upload() {
@@ -198,6 +198,8 @@ protected:
     CRig* rig = nullptr;
     CGroupDoc doc;
     std::string radioName = "Trunk";
+    // The engine's questions; every other box is in `boxes`.
+    EngineQuestions questions;
     std::vector<Box> boxes;
 };
 

@@ -61,8 +61,7 @@ TEST_F(Type17ReadTest, AnIdTheBankCannotReadIsMendedInItsSettingsOrEndsTheIdPass
     Simulated().ClearJournal();
     EngineSim::ClearJournal();
 
-    EngineSim::ExpectMessage(12, 1);
-    EngineSim::ExpectMessage(34, 2);
+    questions.answers = {IDOK, IDCANCEL};
     CLoader loader;
     loader.Upload(doc.GetGroup(), nullptr, &doc, &owner.wnd);
     EXPECT_EQ(Values(0), (std::vector<std::uint32_t>{9, 9}));
@@ -77,8 +76,7 @@ TEST_F(Type17ReadTest, AnIdTheBankCannotReadIsMendedInItsSettingsOrEndsTheIdPass
 
     // OK: the user sets the map in the bank's settings, and the ID is read with it.
     MendFleetMaps(4);
-    EngineSim::ExpectMessage(12, 1);
-    EngineSim::ExpectMessage(34, 1);
+    questions.answers = {IDOK, IDOK};
     CLoader again;
     again.Upload(doc.GetGroup(), nullptr, &doc, &owner.wnd);
     EXPECT_EQ(bank.fleetMap, typeI);
@@ -92,7 +90,10 @@ TEST_F(Type17ReadTest, AnIdTheBankCannotReadIsMendedInItsSettingsOrEndsTheIdPass
     convert_user("300-02", &expected.id(), 1, typeI);
     EXPECT_EQ(bank.userIds()[1]->id(), expected.id());
     EXPECT_EQ(Values(1), std::vector<std::uint32_t>{4711});
-    EXPECT_TRUE(EngineSim::UnansweredMessages().empty());
+    EXPECT_TRUE(questions.answers.empty());
+    EXPECT_TRUE(std::ranges::any_of(questions.asked, [](const std::string& text) {
+        return text.find("cannot be converted") != std::string::npos;
+    }));
 }
 
 TEST_F(Type17ReadTest, ASilentSlotKeepsItsEntryAnEmptyOneIsClearedAndNgEndsTheList) {

@@ -183,9 +183,7 @@ TEST_F(Type17WriteTest, AListThatStaysBusyIsAskedAgainOrLeftWithoutItsIds) {
                    return false;
                }});
     Sim().SetBusyPolls('A', 50);
-    EngineSim::ExpectMessage(33, 1);
-    EngineSim::ExpectMessage(79, 4);
-    EngineSim::ExpectMessage(79, 2);
+    questions.answers = {IDOK, IDRETRY, IDCANCEL};
     Choose({1, 2}, false);
     loader.Download(doc.GetGroup(), nullptr, &doc, &owner.wnd);
 
@@ -204,7 +202,7 @@ TEST_F(Type17WriteTest, AListThatStaysBusyIsAskedAgainOrLeftWithoutItsIds) {
     ASSERT_EQ(messages.size(), 3u);
     EXPECT_EQ(messages[1].window, progress);
     EXPECT_EQ(messages[2].window, progress);
-    EXPECT_TRUE(EngineSim::UnansweredMessages().empty());
+    EXPECT_TRUE(questions.answers.empty());
     // One beep before each question, one when the transfer ends.
     EXPECT_EQ(std::ranges::count(Beeps(), static_cast<UINT>(MB_ICONASTERISK)), 3);
     EXPECT_EQ(Sim().List('A').slots[0], "");

@@ -161,7 +161,7 @@ TEST_F(Type43EraseTest, StopWhileTheRadioErasesEndsTheTransfer) {
     ExpectClosed();
 }
 
-TEST_F(Type43WriteTest, AChannelWhoseWriteFailsIsReportedAndGetsNoDelayOrLockOut) {
+TEST_F(Type43WriteTest, AChannelWhoseWriteFailsIsReportedOnceAndEndsTheTransfer) {
     Bank& bank = AddBank();
     AddChannel(bank, 151'000'000, "First", 2000, 0xFF);
     AddChannel(bank, 152'000'000, "Second", 2000);
@@ -172,7 +172,7 @@ TEST_F(Type43WriteTest, AChannelWhoseWriteFailsIsReportedAndGetsNoDelayOrLockOut
     trunk.SetParm(record);
     Choose({1}, false);
 
-    // The radio refuses the first write; then the wait for it fails.
+    // The radio refuses the first write; then the wait for it fails; then all goes well.
     UseFaulty({RequestKind::MemWrite, 1, Fault::Refuse, 0x8001, nullptr});
     Download();
     bool first = true;
@@ -184,11 +184,13 @@ TEST_F(Type43WriteTest, AChannelWhoseWriteFailsIsReportedAndGetsNoDelayOrLockOut
                    return false;
                }});
     Download();
+    UseFaulty({RequestKind::MemRead, 0, Fault::Refuse, 0, nullptr});
+    Download();
 
     EXPECT_EQ(TransferErrors(),
               (std::vector<std::string>{"Write Channel 5528 32769", "Write Channel 5529 33059"}));
-    const std::vector<std::string> written{"MW 00002", "DLN", "MW 00003", "MW 00001",
-                                           "MW 00002", "DLN", "MW 00003"};
+    const std::vector<std::string> written{"MW 00001", "MW 00001", "DLN",     "LON",
+                                           "MW 00002", "DLN",      "MW 00003"};
     std::vector<std::string> seen;
     for (const std::string& line : Sim().Journal()) {
         if (line.starts_with("MW") || line == "DLN" || line == "LON") {
@@ -196,6 +198,11 @@ TEST_F(Type43WriteTest, AChannelWhoseWriteFailsIsReportedAndGetsNoDelayOrLockOut
         }
     }
     EXPECT_EQ(seen, written);
+    // Each failure is one report and one word on how far the transfer got.
+    const auto ends = BoxesCaptioned("PC to Radio");
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_NE(ends[0].text.find("0 channels were written"), std::string::npos) << ends[0].text;
+    EXPECT_EQ(boxes.size(), 4u);
 }
 
 TEST_F(Type43WriteTest, AGroupTheRadioRefusesIsLeftAloneAndTheDriverClosesTheProgress) {

@@ -39,7 +39,6 @@ TEST_F(Type51ReadTest, AType51RadioMakesTheGroupType51AndHasNoFipsCodes) {
     other.NewGroup(45);
     Radio::CreateRadio(45)->ConformGroup(*other.GetGroup());
     ChooseAll();
-    EngineSim::ExpectMessage(12, 1);
     Radio().ClearJournal();
     CLoader().Upload(other.GetGroup(), rig, &other, &owner.wnd);
     EXPECT_EQ(other.GetGroup()->radioType(), 51);

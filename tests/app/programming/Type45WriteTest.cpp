@@ -38,7 +38,6 @@ protected:
 TEST_F(Type45WriteTest, TheRadioIsErasedWhateverTheNoEraseFlagAndTheBanksFollowTheirOpening) {
     SetChannel(ChannelAt(0, 2), 851'012'500);
     ChooseAll();
-    EngineSim::ExpectMessage(33, 1);
     Radio().ClearJournal();
     CLoader loader;
     loader.m_no_erase = true;

@@ -36,33 +36,55 @@ TEST_F(DirectTest, TheTraceDoesNotStartWithoutAWritableFile) {
     EXPECT_EQ(scan_trace_control(7, nullptr), hb::records::kStatusNotSupported);
 }
 
-TEST_F(DirectTest, NumberedMessagesAreAnsweredByTheScript) {
-    EngineSim::ExpectMessage(12, IDCANCEL);
-    EngineSim::ExpectMessage(79, IDRETRY);
-    EXPECT_EQ(scan_message(m_window.hwnd(), 12), IDCANCEL);
-    EXPECT_EQ(scan_message(m_window.hwnd(), 79), IDRETRY);
-    ASSERT_EQ(EngineSim::Messages().size(), 2u);
-    EXPECT_EQ(EngineSim::Messages()[0].window, m_window.hwnd());
+TEST_F(DirectTest, EveryNumberedMessageIsABoxWithTheButtonsOfItsQuestion) {
+    struct Case {
+        std::uint32_t number;
+        const char* says;
+        std::vector<int> buttons;
+        int headless;
+    };
+    const Case cases[] = {
+        {1, "cannot be cloned", {IDOK}, IDOK},
+        {9, "not valid", {IDOK}, IDOK},
+        {10, "cannot be read or written", {IDOK}, IDOK},
+        {12, "read into this group", {IDOK, IDCANCEL}, IDOK},
+        {33, "written into the radio", {IDOK, IDCANCEL}, IDOK},
+        {34, "cannot be converted", {IDOK, IDCANCEL}, IDOK},
+        // Nobody to answer never retries for ever.
+        {79, "still busy", {IDRETRY, IDCANCEL}, IDCANCEL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        std::vector<hb::win::BoxRequest> shown;
+        hb::win::SetMessageBoxHandler([&](const hb::win::BoxRequest& box) {
+            shown.push_back(box);
+            return IDCANCEL;
+        });
+        EXPECT_EQ(scan_message(m_window.hwnd(), c.number), IDCANCEL);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].owner, m_window.hwnd());
+        EXPECT_EQ(shown[0].caption, "Radio Engine");
+        EXPECT_NE(shown[0].text.find(c.says), std::string::npos) << shown[0].text;
+        EXPECT_EQ(hb::win::BoxButtons(shown[0].type), c.buttons);
+        EXPECT_EQ(EngineSim::Messages().back().number, c.number);
+        EXPECT_EQ(EngineSim::Messages().back().answer, IDCANCEL);
 
-    // Unscripted, or not the one expected: a failure of the test, answered OK.
-    std::vector<std::string> failures;
-    hb::win::SetFailureHandler([&](const std::string& text) { failures.push_back(text); });
-    EXPECT_EQ(scan_message(m_window.hwnd(), 9), IDOK);
-    EngineSim::ExpectMessage(33, IDCANCEL);
-    EXPECT_EQ(scan_message(m_window.hwnd(), 34), IDOK);
-    EXPECT_EQ(failures.size(), 2u);
-    EXPECT_EQ(EngineSim::UnansweredMessages(), std::vector<std::uint32_t>{33});
-    EXPECT_EQ(scan_message(m_window.hwnd(), 33), IDCANCEL);
+        // Headless, with nobody to ask, the default button answers.
+        hb::win::SetMessageBoxHandler({});
+        hb::win::SetStrictMode(false);
+        EXPECT_EQ(scan_message(m_window.hwnd(), c.number), c.headless);
+        hb::win::SetStrictMode(true);
+    }
 }
 
-TEST_F(DirectTest, AMessageWithATextIsABoxOverTheWindowAndTheScriptIsLeftAlone) {
-    EngineSim::ExpectMessage(12, IDOK);
+TEST_F(DirectTest, AMessageIsABoxOverTheWindowAnsweredAsEveryBoxIs) {
     hb::win::ExpectBox(
         {"This radio cannot be read or written by this program.", IDOK, "Radio Engine"});
+    hb::win::ExpectBox({"written into the radio", IDCANCEL, "Radio Engine"});
     EXPECT_EQ(scan_message(HWND{}, 10), IDOK);
-    EXPECT_EQ(scan_message(m_window.hwnd(), 12), IDOK);
+    EXPECT_EQ(scan_message(m_window.hwnd(), 33), IDCANCEL);
 
-    ASSERT_EQ(hb::win::BoxLog().size(), 1u);
+    ASSERT_EQ(hb::win::BoxLog().size(), 2u);
     EXPECT_EQ(hb::win::BoxLog()[0].owner, HWND{});
     EXPECT_EQ(hb::win::BoxLog()[0].type, MB_OK | MB_ICONEXCLAMATION);
     ASSERT_EQ(EngineSim::Messages().size(), 2u);
