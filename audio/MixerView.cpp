@@ -40,11 +40,11 @@ UINT CardOfLine(std::int32_t line) {
 
 // The knob and the two sliders of row `r`.
 #define HB_MIXER_ROW_EVENTS(r)                                                                     \
-    ON_EVENT(CMixerView, 29620 + (r), 0x12, &CMixerView::OnKnobEvent<r>)                           \
-    ON_EVENT(CMixerView, 29620 + (r), 9, &CMixerView::OnKnobDownEvent<r>)                          \
-    ON_EVENT(CMixerView, 29620 + (r), 0x0B, &CMixerView::OnKnobUpEvent<r>)                         \
-    ON_EVENT(CMixerView, 29720 + (r), 4, &CMixerView::OnSpeakerEvent<r>)                           \
-    ON_EVENT(CMixerView, 29740 + (r), 4, &CMixerView::OnWaveEvent<r>)
+    ON_EVENT(CMixerView, IDC_MIXER_KNOB + (r), 0x12, &CMixerView::OnKnobEvent<r>)                  \
+    ON_EVENT(CMixerView, IDC_MIXER_KNOB + (r), 9, &CMixerView::OnKnobDownEvent<r>)                 \
+    ON_EVENT(CMixerView, IDC_MIXER_KNOB + (r), 0x0B, &CMixerView::OnKnobUpEvent<r>)                \
+    ON_EVENT(CMixerView, IDC_MIXER_SPEAKER + (r), 4, &CMixerView::OnSpeakerEvent<r>)               \
+    ON_EVENT(CMixerView, IDC_MIXER_WAVE + (r), 4, &CMixerView::OnWaveEvent<r>)
 
 BEGIN_MESSAGE_MAP(CMixerView, CEnhancedFormView)
 ON_WM_TIMER()

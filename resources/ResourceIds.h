@@ -7,8 +7,6 @@
 
 // Labels and group boxes that no code addresses.
 inline constexpr UINT IDC_STATIC = 0xFFFF;
-// The tool-tip control of a window: its notifications carry this id.
-inline constexpr UINT IDC_TOOL_TIPS = 0;
 // Every command id: a rack hands them all to its panel.
 inline constexpr UINT ID_COMMAND_FIRST = 1;
 inline constexpr UINT ID_COMMAND_LAST = 0x7FFF;
