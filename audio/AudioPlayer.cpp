@@ -11,6 +11,7 @@
 #include "platform/tessary/audio/Mixer.h"
 #include "platform/win/controls/DateTimePick.h"
 #include "platform/win/core/Clock.h"
+#include "resources/ResourceIds.h"
 
 #include <array>
 
@@ -20,13 +21,13 @@ BEGIN_MESSAGE_MAP(CAudioPlayer, CAudioView)
 ON_WM_CREATE()
 ON_MESSAGE(WM_PLAY_CATALOG_ENTRY, &CAudioPlayer::OnPlayCatalogEntry)
 ON_MESSAGE(WM_CATALOG_EDIT_FILE, &CAudioPlayer::OnCatalogEditFile)
-ON_BN_CLICKED(28532, &CAudioPlayer::OnGroupHeaders)
-ON_CBN_SELCHANGE(28549, &CAudioPlayer::OnSpeakerChosen)
-ON_CBN_SELCHANGE(28622, &CAudioPlayer::OnSortChosen)
-ON_CBN_SELCHANGE(28623, &CAudioPlayer::OnScopeChosen)
-ON_EN_KILLFOCUS(28094, &CAudioPlayer::OnSearchLeft)
-ON_NOTIFY(DTN_CLOSEUP, 28624, &CAudioPlayer::OnCalendarClosed)
-ON_NOTIFY(DTN_CLOSEUP, 28625, &CAudioPlayer::OnCalendarClosed)
+ON_BN_CLICKED(IDC_CATALOG_GROUP_HEADERS, &CAudioPlayer::OnGroupHeaders)
+ON_CBN_SELCHANGE(IDC_PLAYER_SPEAKER, &CAudioPlayer::OnSpeakerChosen)
+ON_CBN_SELCHANGE(IDC_CATALOG_SORT, &CAudioPlayer::OnSortChosen)
+ON_CBN_SELCHANGE(IDC_CATALOG_SCOPE, &CAudioPlayer::OnScopeChosen)
+ON_EN_KILLFOCUS(IDC_CATALOG_SEARCH, &CAudioPlayer::OnSearchLeft)
+ON_NOTIFY(DTN_CLOSEUP, IDC_CATALOG_FROM, &CAudioPlayer::OnCalendarClosed)
+ON_NOTIFY(DTN_CLOSEUP, IDC_CATALOG_TO, &CAudioPlayer::OnCalendarClosed)
 END_MESSAGE_MAP()
 
 namespace {

@@ -12,6 +12,7 @@
 #include "platform/tessary/audio/Mixer.h"
 #include "platform/win/controls/ControlMessages.h"
 #include "platform/win/core/Messages.h"
+#include "resources/ResourceIds.h"
 
 #include <cmath>
 #include <string_view>
@@ -39,19 +40,19 @@ UINT CardOfLine(std::int32_t line) {
 
 // The knob and the two sliders of row `r`.
 #define HB_MIXER_ROW_EVENTS(r)                                                                     \
-    ON_EVENT(CMixerView, 29620 + (r), 0x12, &CMixerView::OnKnobEvent<r>)                           \
-    ON_EVENT(CMixerView, 29620 + (r), 9, &CMixerView::OnKnobDownEvent<r>)                          \
-    ON_EVENT(CMixerView, 29620 + (r), 0x0B, &CMixerView::OnKnobUpEvent<r>)                         \
-    ON_EVENT(CMixerView, 29720 + (r), 4, &CMixerView::OnSpeakerEvent<r>)                           \
-    ON_EVENT(CMixerView, 29740 + (r), 4, &CMixerView::OnWaveEvent<r>)
+    ON_EVENT(CMixerView, IDC_MIXER_KNOB + (r), 0x12, &CMixerView::OnKnobEvent<r>)                  \
+    ON_EVENT(CMixerView, IDC_MIXER_KNOB + (r), 9, &CMixerView::OnKnobDownEvent<r>)                 \
+    ON_EVENT(CMixerView, IDC_MIXER_KNOB + (r), 0x0B, &CMixerView::OnKnobUpEvent<r>)                \
+    ON_EVENT(CMixerView, IDC_MIXER_SPEAKER + (r), 4, &CMixerView::OnSpeakerEvent<r>)               \
+    ON_EVENT(CMixerView, IDC_MIXER_WAVE + (r), 4, &CMixerView::OnWaveEvent<r>)
 
 BEGIN_MESSAGE_MAP(CMixerView, CEnhancedFormView)
 ON_WM_TIMER()
 ON_WM_DESTROY()
 ON_MESSAGE(MM_MIXM_CONTROL_CHANGE, &CMixerView::OnMixerControlChange)
-ON_COMMAND_RANGE(29660, 29669, &CMixerView::OnMuteCommand)
-ON_COMMAND_RANGE(29680, 29689, &CMixerView::OnShowCommand)
-HB_AFX_MAP_ENTRY(WM_COMMAND, CBN_SELCHANGE, 29938, 29947,
+ON_COMMAND_RANGE(IDC_MIXER_MUTE, IDC_MIXER_MUTE + 9, &CMixerView::OnMuteCommand)
+ON_COMMAND_RANGE(IDC_MIXER_SHOW, IDC_MIXER_SHOW + 9, &CMixerView::OnShowCommand)
+HB_AFX_MAP_ENTRY(WM_COMMAND, CBN_SELCHANGE, IDC_MIXER_OUTPUT, IDC_MIXER_OUTPUT + 9,
                  HB_AFX_CALL(::hb::afx::sig::Id, &CMixerView::OnOutputCommand)(hbCall.id);
                  return true;)
 END_MESSAGE_MAP()

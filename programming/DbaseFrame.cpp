@@ -2,11 +2,12 @@
 
 #include "platform/tessary/app/DbaseView.h"
 #include "programming/FrameToolBar.h"
+#include "resources/ResourceIds.h"
 
 IMPLEMENT_DYNCREATE(CDbaseFrame, CMDIChildFrame)
 
 BEGIN_MESSAGE_MAP(CDbaseFrame, CMDIChildFrame)
-ON_COMMAND(1642, &CDbaseFrame::OnRereadTable)
+ON_COMMAND(ID_DATABASE_REREAD_TABLE, &CDbaseFrame::OnRereadTable)
 END_MESSAGE_MAP()
 
 BOOL CDbaseFrame::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle,

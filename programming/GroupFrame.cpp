@@ -10,15 +10,16 @@
 #include "programming/FrameToolBar.h"
 #include "programming/GroupView.h"
 #include "programming/Loader.h"
+#include "resources/ResourceIds.h"
 
 IMPLEMENT_DYNCREATE(CGroupFrame, CMDIChildFrame)
 
 BEGIN_MESSAGE_MAP(CGroupFrame, CMDIChildFrame)
 ON_WM_DESTROY()
-ON_COMMAND(27119, &CGroupFrame::OnRadioToPC)
-ON_COMMAND(27118, &CGroupFrame::OnPCToRadio)
-ON_COMMAND(27140, &CGroupFrame::OnNoCommand)
-ON_COMMAND(27141, &CGroupFrame::OnNoCommand)
+ON_COMMAND(ID_GROUP_RADIO_TO_PC, &CGroupFrame::OnRadioToPC)
+ON_COMMAND(ID_GROUP_PC_TO_RADIO, &CGroupFrame::OnPCToRadio)
+ON_COMMAND(ID_IGNORED_27140, &CGroupFrame::OnNoCommand)
+ON_COMMAND(ID_IGNORED_27141, &CGroupFrame::OnNoCommand)
 ON_MESSAGE(WM_GROUP_TRANSFER_REQUEST, &CGroupFrame::OnGroupTransferRequest)
 END_MESSAGE_MAP()
 

@@ -12,6 +12,7 @@
 #include "programming/ChangeRadioType.h"
 #include "programming/ViewIcon.h"
 #include "radioview/RadioView.h"
+#include "resources/ResourceIds.h"
 
 #include <algorithm>
 
@@ -20,11 +21,11 @@ IMPLEMENT_DYNCREATE(CRangeView, CView)
 BEGIN_MESSAGE_MAP(CRangeView, CView)
 ON_WM_CREATE()
 ON_WM_SIZE()
-ON_COMMAND(57607, &CView::OnFilePrint)
-ON_COMMAND(57609, &CView::OnFilePrintPreview)
-ON_COMMAND(27324, &CRangeView::OnFillFromBandTable)
-ON_COMMAND(27181, &CRangeView::OnChangeRadioType)
-ON_COMMAND(27186, &CRangeView::OnLockOutMap)
+ON_COMMAND(ID_FILE_PRINT, &CView::OnFilePrint)
+ON_COMMAND(ID_FILE_PRINT_PREVIEW, &CView::OnFilePrintPreview)
+ON_COMMAND(ID_RANGE_FILL_FROM_BAND_TABLE, &CRangeView::OnFillFromBandTable)
+ON_COMMAND(ID_GROUP_CHANGE_RADIO_TYPE, &CRangeView::OnChangeRadioType)
+ON_COMMAND(ID_RANGE_LOCK_OUT_MAP, &CRangeView::OnLockOutMap)
 END_MESSAGE_MAP()
 
 CRangeDoc* CRangeView::GetRangeDoc() const {

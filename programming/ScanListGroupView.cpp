@@ -26,9 +26,9 @@ BEGIN_MESSAGE_MAP(CScanListGroupView, CScanListView)
 ON_WM_CREATE()
 ON_WM_SIZE()
 ON_WM_CLOSE()
-ON_COMMAND(57634, &CScanListGroupView::OnEditCopy)
-ON_COMMAND(57635, &CScanListGroupView::OnEditCut)
-ON_COMMAND(57637, &CScanListGroupView::OnEditPaste)
+ON_COMMAND(ID_EDIT_COPY, &CScanListGroupView::OnEditCopy)
+ON_COMMAND(ID_EDIT_CUT, &CScanListGroupView::OnEditCut)
+ON_COMMAND(ID_EDIT_PASTE, &CScanListGroupView::OnEditPaste)
 END_MESSAGE_MAP()
 
 namespace {

@@ -5,6 +5,7 @@
 #include "platform/tessary/grid/Grid.h"
 #include "platform/tessary/model/Chan.h"
 #include "platform/tessary/model/Roster.h"
+#include "resources/ResourceIds.h"
 
 #include <algorithm>
 #include <exception>
@@ -12,8 +13,8 @@
 IMPLEMENT_DYNAMIC(CScanListView, CView)
 
 BEGIN_MESSAGE_MAP(CScanListView, CView)
-ON_COMMAND(57607, &CView::OnFilePrint)
-ON_COMMAND(57609, &CView::OnFilePrintPreview)
+ON_COMMAND(ID_FILE_PRINT, &CView::OnFilePrint)
+ON_COMMAND(ID_FILE_PRINT_PREVIEW, &CView::OnFilePrintPreview)
 END_MESSAGE_MAP()
 
 namespace {

@@ -3,6 +3,7 @@
 #include "app/HalbridgeApp.h"
 #include "platform/afx/res/ResourceLoading.h"
 #include "platform/win/core/NoCase.h"
+#include "resources/ResourceIds.h"
 
 #include <algorithm>
 #include <cstring>
@@ -12,8 +13,8 @@ IMPLEMENT_DYNAMIC(CRack, CDialogBar)
 
 BEGIN_MESSAGE_MAP(CRack, CDialogBar)
 ON_WM_DESTROY()
-ON_COMMAND_RANGE(1, 32767, &CRack::PostCommandToParent)
-ON_NOTIFY_EX(TTN_NEEDTEXTA, 0, &CRack::OnToolTipText)
+ON_COMMAND_RANGE(ID_COMMAND_FIRST, ID_COMMAND_LAST, &CRack::PostCommandToParent)
+ON_NOTIFY_EX(TTN_NEEDTEXTA, IDC_TOOL_TIPS, &CRack::OnToolTipText)
 END_MESSAGE_MAP()
 
 namespace {

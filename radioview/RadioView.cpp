@@ -22,7 +22,7 @@ IMPLEMENT_DYNCREATE(CRadioView, CEnhancedFormView)
 BEGIN_MESSAGE_MAP(CRadioView, CEnhancedFormView)
 ON_WM_CREATE()
 ON_WM_DESTROY()
-ON_NOTIFY_EX(TTN_NEEDTEXT, 0, &CRadioView::OnToolTipNotify)
+ON_NOTIFY_EX(TTN_NEEDTEXT, IDC_TOOL_TIPS, &CRadioView::OnToolTipNotify)
 // Tuning.
 ON_WM_TIMER()
 ON_NOTIFY(UDN_DELTAPOS, IDC_STEP_SPIN, &CRadioView::OnStepSpin)

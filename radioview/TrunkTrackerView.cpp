@@ -90,7 +90,7 @@ CScanApp& App() {
 IMPLEMENT_DYNCREATE(CTrunkTrackerView, CRadioView)
 
 BEGIN_MESSAGE_MAP(CTrunkTrackerView, CRadioView)
-ON_NOTIFY_EX(TTN_NEEDTEXT, 0, &CTrunkTrackerView::OnTrunkToolTip)
+ON_NOTIFY_EX(TTN_NEEDTEXT, IDC_TOOL_TIPS, &CTrunkTrackerView::OnTrunkToolTip)
 ON_COMMAND_RANGE(IDC_BANK_1, IDC_BANK_20, &CTrunkTrackerView::OnBankButton)
 ON_COMMAND_RANGE(IDC_KEY_SCAN, IDC_KEY_SCAN, &CTrunkTrackerView::PressKey)
 ON_COMMAND_RANGE(IDC_KEY_WEATHER, IDC_KEY_WEATHER, &CTrunkTrackerView::PressKey)

@@ -58,3 +58,6 @@ inline constexpr UINT ID_ANALYZER_RESET_AVERAGE = 28200;
 inline constexpr UINT ID_ANALYZER_RESET_MAXIMUM = 28202;
 inline constexpr UINT ID_ANALYZER_RESET_MINIMUM = 28204;
 inline constexpr UINT ID_ANALYZER_BAND_SNAP_TUNE = 28008;
+// The start and pause keys of the form.
+inline constexpr UINT ID_ANALYZER_START_KEY = 26007;
+inline constexpr UINT ID_ANALYZER_PAUSE_KEY = 26005;

@@ -7,6 +7,9 @@
 
 // Labels and group boxes that no code addresses.
 inline constexpr UINT IDC_STATIC = 0xFFFF;
+// Every command id: a rack hands them all to its panel.
+inline constexpr UINT ID_COMMAND_FIRST = 1;
+inline constexpr UINT ID_COMMAND_LAST = 0x7FFF;
 
 // ---- The program's main resources: menu, tool bar, icon, accelerators and title string.
 inline constexpr UINT IDR_MAINFRAME = 27000;
@@ -125,6 +128,49 @@ inline constexpr UINT ID_RADIO_VIEW_TYPE_SCAN = 27227;
 inline constexpr UINT ID_RADIO_VIEW_TYPE_BROWSE = 27228;
 inline constexpr UINT ID_RADIO_VIEW_TYPE_SEARCH = 29969;
 inline constexpr UINT ID_RADIO_SCAN_BAR_LOCK = 30075;
+inline constexpr UINT ID_RADIO_SAVE_SCAN_LIST_AS = 27007;
+inline constexpr UINT ID_RADIO_ACTIVITY_LOG = 27021;
+inline constexpr UINT ID_RADIO_AUDIO_REQUEST = 28442;
+// A new analyzer or band scope window on the radio: over its whole range or around the current
+// channel.
+inline constexpr UINT ID_RADIO_OPEN_ANALYZER = 27022;
+inline constexpr UINT ID_RADIO_OPEN_ANALYZER_AT_CHANNEL = 27023;
+inline constexpr UINT ID_RADIO_OPEN_BAND_SCOPE = 27024;
+inline constexpr UINT ID_RADIO_OPEN_BAND_SCOPE_AT_CHANNEL = 27025;
+
+// ---- Commands that carry no text and that the windows take and ignore.
+inline constexpr UINT ID_IGNORED_27010 = 27010;
+inline constexpr UINT ID_IGNORED_27011 = 27011;
+inline constexpr UINT ID_IGNORED_27041 = 27041;
+inline constexpr UINT ID_IGNORED_27042 = 27042;
+inline constexpr UINT ID_IGNORED_27044 = 27044;
+inline constexpr UINT ID_IGNORED_27047 = 27047;
+inline constexpr UINT ID_IGNORED_27048 = 27048;
+inline constexpr UINT ID_IGNORED_27140 = 27140;
+inline constexpr UINT ID_IGNORED_27141 = 27141;
+inline constexpr UINT ID_IGNORED_27187 = 27187;
+inline constexpr UINT ID_IGNORED_27204 = 27204;
+inline constexpr UINT ID_IGNORED_27208 = 27208;
+inline constexpr UINT ID_IGNORED_27209 = 27209;
+inline constexpr UINT ID_IGNORED_27210 = 27210;
+inline constexpr UINT ID_IGNORED_27215 = 27215;
+inline constexpr UINT ID_IGNORED_27216 = 27216;
+inline constexpr UINT ID_IGNORED_27230 = 27230;
+inline constexpr UINT ID_IGNORED_28282 = 28282;
+inline constexpr UINT ID_IGNORED_28295 = 28295;
+inline constexpr UINT ID_IGNORED_28297 = 28297;
+inline constexpr UINT ID_IGNORED_28362 = 28362;
+inline constexpr UINT ID_IGNORED_28794 = 28794;
+inline constexpr UINT ID_IGNORED_28795 = 28795;
+inline constexpr UINT ID_IGNORED_28796 = 28796;
+inline constexpr UINT ID_IGNORED_28797 = 28797;
+inline constexpr UINT ID_IGNORED_28798 = 28798;
+inline constexpr UINT ID_IGNORED_28881 = 28881;
+inline constexpr UINT ID_IGNORED_29364 = 29364;
+inline constexpr UINT ID_IGNORED_29397 = 29397;
+inline constexpr UINT ID_IGNORED_29398 = 29398;
+inline constexpr UINT ID_IGNORED_29806 = 29806;
+inline constexpr UINT ID_IGNORED_30093 = 30093;
 
 // ---- The radio window's "Scan" bar and tool view.
 inline constexpr UINT IDR_SCAN_BAR = 27333;
@@ -148,7 +194,26 @@ inline constexpr UINT ID_GRID_INSERT_ROW_AFTER = 27137;
 inline constexpr UINT ID_GRID_CLONE_ROWS = 27158;
 // Black, Red, Green, Blue, Cyan, Yellow, Magenta, Orange: 27051 to 27058.
 inline constexpr UINT ID_GRID_COLOR_BLACK = 27051;
+inline constexpr UINT ID_GRID_COLOR_ORANGE = 27058;
 inline constexpr UINT ID_GROUP_CHANGE_RADIO_TYPE = 27181;
+inline constexpr UINT ID_GROUP_RADIO_TO_PC = 27119;
+inline constexpr UINT ID_GROUP_PC_TO_RADIO = 27118;
+inline constexpr UINT ID_GROUP_RENUMBER = 27166;
+inline constexpr UINT ID_GROUP_SORT_BY_NAME = 27145;
+inline constexpr UINT ID_GROUP_SORT_BY_FREQUENCY = 27146;
+// Toggles the group's fixed channel and bank organisation.
+inline constexpr UINT ID_GROUP_FIXED_ORGANISATION = 27161;
+// Reset the statistics of the whole group, or of the grid's current sheet only.
+inline constexpr UINT ID_GROUP_RESET_STATISTICS = 27156;
+inline constexpr UINT ID_GROUP_RESET_SHEET_STATISTICS = 27157;
+// The insert, delete, duplicate and merge operations on banks, channels, user IDs and search
+// ranges: two runs of ids.
+inline constexpr UINT ID_GROUP_ELEMENTS_FIRST = 27152;
+inline constexpr UINT ID_GROUP_ELEMENTS_LAST = 27155;
+inline constexpr UINT ID_GROUP_MORE_ELEMENTS_FIRST = 28731;
+inline constexpr UINT ID_GROUP_MORE_ELEMENTS_LAST = 28740;
+inline constexpr UINT ID_RANGE_FILL_FROM_BAND_TABLE = 27324;
+inline constexpr UINT ID_DATABASE_REREAD_TABLE = 1642;
 
 // ---- Icons. Button icons have their button's id unless named here.
 inline constexpr UINT IDI_RADIO_1 = 27315; // 27315 to 27319, by radio number
@@ -587,6 +652,7 @@ inline constexpr UINT IDD_MINI_STATUS = 27366;
 inline constexpr UINT IDD_MINI_STATUS_TRUNK = 27379;
 inline constexpr UINT IDD_MINI_STATUS_TRUNK_2 = 28548;
 inline constexpr UINT ID_RADIO_LOCK_OUT_ID = 27031;
+inline constexpr UINT ID_RADIO_STORE_ID = 27033;
 inline constexpr UINT ID_RADIO_HOLD_ID = 27032;
 inline constexpr UINT ID_RADIO_ID_SETTING = 27039;
 inline constexpr UINT IDC_RECORDING_LAMP = 27530;

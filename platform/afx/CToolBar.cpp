@@ -3,6 +3,7 @@
 #include "platform/afx/CCmdUI.h"
 #include "platform/afx/CFrameWnd.h"
 #include "platform/afx/CPaintDC.h"
+#include "platform/afx/res/AfxIds.h"
 #include "platform/afx/res/ResourceChain.h"
 #include "platform/afx/res/StringLookup.h"
 #include "platform/afx/res/ToolBarImages.h"
@@ -17,7 +18,7 @@ BEGIN_MESSAGE_MAP(CToolBar, CControlBar)
 ON_WM_PAINT()
 ON_WM_LBUTTONDOWN()
 ON_WM_LBUTTONUP()
-ON_NOTIFY_EX(TTN_NEEDTEXT, 0, &CToolBar::OnToolTipText)
+ON_NOTIFY_EX(TTN_NEEDTEXT, IDC_TOOL_TIPS, &CToolBar::OnToolTipText)
 END_MESSAGE_MAP()
 
 namespace {

@@ -4,6 +4,7 @@
 #include "platform/afx/CFont.h"
 #include "platform/afx/CFrameWnd.h"
 #include "platform/afx/CPaintDC.h"
+#include "platform/afx/res/AfxIds.h"
 #include "platform/records/ToolkitMessages.h"
 #include "platform/toolkit/CXTPCommandBars.h"
 #include "platform/toolkit/CXTPImageManager.h"
@@ -25,7 +26,7 @@ ON_WM_LBUTTONUP()
 ON_WM_RBUTTONUP()
 ON_WM_MOUSEMOVE()
 ON_MESSAGE(WM_MOUSELEAVE, &CXTPCommandBar::OnMouseLeave)
-ON_NOTIFY_EX(TTN_NEEDTEXT, 0, &CXTPCommandBar::OnToolTipText)
+ON_NOTIFY_EX(TTN_NEEDTEXT, IDC_TOOL_TIPS, &CXTPCommandBar::OnToolTipText)
 ON_MESSAGE(WM_SIZEPARENT, &CXTPCommandBar::OnSizeParent)
 ON_MESSAGE(WM_IDLEUPDATECMDUI, &CXTPCommandBar::OnIdleUpdate)
 ON_MESSAGE(WM_SETFONT, &CXTPCommandBar::OnSetFont)

@@ -37,6 +37,9 @@ inline constexpr UINT ID_DEFAULT_HELP = 0xE147;
 inline constexpr UINT ID_NEXT_PANE = 0xE150;
 inline constexpr UINT ID_PREV_PANE = 0xE151;
 
+// The tool-tip control a window keeps for its controls: its notifications carry this id.
+inline constexpr UINT IDC_TOOL_TIPS = 0;
+
 // A status bar's panes: the message pane, and the key-state indicators.
 inline constexpr UINT ID_SEPARATOR = 0;
 inline constexpr UINT ID_INDICATOR_CAPS = 0xE701;

@@ -1,5 +1,6 @@
 #include "platform/tessary/grid/UGCtrl.h"
 
+#include "platform/afx/res/AfxIds.h"
 #include "platform/win/core/Hooks.h"
 #include "platform/win/core/Keyboard.h"
 #include "platform/win/core/WindowState.h"
@@ -21,7 +22,7 @@ ON_WM_RBUTTONDOWN()
 ON_WM_MOUSEWHEEL()
 ON_WM_KEYDOWN()
 ON_WM_CHAR()
-ON_NOTIFY_EX(TTN_NEEDTEXT, 0, &CUGCtrl::OnHintText)
+ON_NOTIFY_EX(TTN_NEEDTEXT, IDC_TOOL_TIPS, &CUGCtrl::OnHintText)
 END_MESSAGE_MAP()
 
 BEGIN_MESSAGE_MAP(CUGCtrl::InplaceEdit, CEdit)
