@@ -15,6 +15,7 @@
 #include "programming/Loader.h"
 #include "resources/program/ProgramResources.h"
 #include "resources/program/TransferIds.h"
+#include "tests/app/programming/EngineQuestions.h"
 #include "tests/app/rig/RigTest.h"
 
 #include <algorithm>
@@ -41,7 +42,11 @@ class RadioNamesTest : public RigTest, public ::testing::WithParamInterface<std:
 protected:
     void SetUp() override {
         UseProgramResources(ProgramResourceTables());
+        // The engine's question before each transfer is answered OK; every other box is kept.
         hb::win::SetMessageBoxHandler([this](const hb::win::BoxRequest& box) {
+            if (const auto answer = questions.Take(box)) {
+                return *answer;
+            }
             boxes.push_back(box.caption + ": " + box.text);
             return IDOK;
         });
@@ -86,7 +91,6 @@ protected:
 
     // A whole transfer of bank A alone, without the settings, as the group window starts it.
     void Transfer(bool reading, CGroupDoc& moved) {
-        EngineSim::ExpectMessage(reading ? 12 : 33, 1);
         hb::afx::SetModalScript(tr::kBankDialog, [](CDialog& dialog) {
             for (std::size_t n = 0; n < tr::kBankCount; ++n) {
                 dialog.CheckDlgButton(static_cast<int>(tr::kBankA + n), n == 0 ? 1 : 0);
@@ -113,6 +117,7 @@ protected:
     OwnerWindow owner;
     CRig* rig = nullptr;
     CGroupDoc doc;
+    EngineQuestions questions;
     std::vector<std::string> boxes;
 };
 

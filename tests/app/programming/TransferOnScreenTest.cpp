@@ -242,7 +242,6 @@ TEST_F(TransferOnScreenTest, TheProgressWindowFollowsEachMemoryAsItIsRead) {
         dialog.CheckDlgButton(tr::kBankA, 1);
         hb::afx::ClickButton(dialog.m_hWnd, IDOK);
     });
-    EngineSim::ExpectMessage(12, 1);
     CLoader reading;
     reading.Upload(doc.GetGroup(), nullptr, &doc, &owner.wnd);
     ASSERT_EQ(shown.size(), 2u);
