@@ -1,5 +1,6 @@
 #include "platform/engine/EngineCodes.h"
 #include "platform/records/StatusCodes.h"
+#include "platform/testkit/FailingDevice.h"
 #include "tests/radioview/TuningTest.h"
 
 namespace hb::radioview::test {
@@ -56,7 +57,8 @@ TEST_F(MemoryButtonsTest, AnEmptyChannelOrAFailedStoreBeepsAndTheVfoStaysAsItWas
     ASSERT_EQ(Beeps().size(), 1u);
     EXPECT_EQ(Beeps()[0], MB_ICONASTERISK);
 
-    EngineSim::FailNextRequest(hb::records::kStatusTimeOut);
+    hb::engine::FailingDevice::Install(frame->m_rig->m_device)
+        .FailNextRequest(hb::records::kStatusTimeOut);
     Click(IDC_MEMORY_STORE);
     EXPECT_EQ(Beeps().size(), 2u);
     ExpectBeeps(2);
