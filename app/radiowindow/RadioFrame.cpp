@@ -280,9 +280,12 @@ BOOL CRadioFrame::OnCreateClient(LPCREATESTRUCT, CCreateContext* pContext) {
     return TRUE;
 }
 
+CRuntimeClass* CRadioFrame::PanelClass() const {
+    return CRadioView::GetViewClass(m_rig);
+}
+
 bool CRadioFrame::CreatePanes(CCreateContext* pContext) {
-    CRuntimeClass* panelClass =
-        s_panelClassForTest ? s_panelClassForTest : CRadioView::GetViewClass(m_rig);
+    CRuntimeClass* panelClass = PanelClass();
     CScanApp::Trace(kSource, __LINE__);
     m_compact = CompactLayout();
     CCreateContext panelContext;

@@ -95,6 +95,9 @@ public:
     virtual std::uint32_t SweepBlockSize() const { return 0; }
     // A failure once the link to the radio is lost; 0 while it holds.
     virtual std::uint16_t LinkStatus() const { return 0; }
+    // Whether `device` is this one or one this one wraps, so that what a wrapped device posts
+    // reaches the window of the slot that holds its wrapper.
+    virtual bool Holds(const Device* device) const { return device == this; }
 };
 
 } // namespace hb::engine

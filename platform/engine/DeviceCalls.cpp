@@ -15,13 +15,6 @@ std::uint16_t Forward(Call& call, std::uint16_t handle, const Request& request,
     if (!argumentsGiven) {
         return call.Done(kStatusInvalidArgument);
     }
-    SimState& sim = SimState::Get();
-    if (const auto failure = std::exchange(sim.failRequest, std::nullopt)) {
-        return call.Done(*failure);
-    }
-    if (request.kind == RequestKind::VfoFastWrite && sim.vfoResult != 0) {
-        return call.Done(sim.vfoResult);
-    }
     const Reply reply = slot->device->Handle(request);
     if (reply.changed) {
         Registry::Get().Post(handle, WM_RADIO_STATUS);

@@ -1,6 +1,6 @@
 #pragma once
 // The path of every device request through the C interface: the journal entry, the handle and
-// argument checks, the scripted failures, then the device.
+// argument checks, then the device.
 
 #include "platform/engine/Device.h"
 #include "platform/engine/SimState.h"
@@ -10,8 +10,7 @@
 
 namespace hb::engine {
 
-// A scripted failure answers in the device's place; otherwise the device does, and its window
-// hears when the device changed.
+// The device answers, and its window hears when the device changed.
 std::uint16_t Forward(Call& call, std::uint16_t handle, const Request& request,
                       bool argumentsGiven = true);
 

@@ -120,10 +120,6 @@ void EngineSim::FailNextOpen(std::uint16_t status) {
     SimState::Get().failOpen = FailureOnly(status, "FailNextOpen");
 }
 
-void EngineSim::FailNextRequest(std::uint16_t status) {
-    SimState::Get().failRequest = status;
-}
-
 void EngineSim::FailNext(std::string_view function, std::uint16_t status) {
     static constexpr std::string_view kFailable[] = {"scan_engine_status", "scan_device_status",
                                                      "scan_engine_command", "scan_reload_engine",
@@ -136,10 +132,6 @@ void EngineSim::FailNext(std::string_view function, std::uint16_t status) {
     if (const auto failure = FailureOnly(status, "FailNext")) {
         SimState::Get().failNext[std::string(function)] = *failure;
     }
-}
-
-void EngineSim::SetVfoFastWriteResult(std::uint16_t status) {
-    SimState::Get().vfoResult = status;
 }
 
 void EngineSim::SetTimerStatistics(const hb::records::TimerStatistics& statistics) {

@@ -89,16 +89,13 @@ public:
     // place of the simulated receiver, whatever the settings file says of the radio.
     static void UseDevice(std::string section, std::function<std::unique_ptr<Device>()> make);
 
-    // The next create (engine or tone engine), open or device request fails with `status`.
+    // The next create (engine or tone engine) or open fails with `status`.
     static void FailNextCreate(std::uint16_t status);
     static void FailNextOpen(std::uint16_t status);
-    static void FailNextRequest(std::uint16_t status);
     // The next call of `function` fails with `status` and changes nothing. Only
     // "scan_engine_status", "scan_device_status", "scan_engine_command", "scan_reload_engine" and
     // "scan_destroy_engine" can be failed this way.
     static void FailNext(std::string_view function, std::uint16_t status);
-    // What every fast VFO write answers from now on (0: it is done).
-    static void SetVfoFastWriteResult(std::uint16_t status);
     // What the timer statistics call answers from now on.
     static void SetTimerStatistics(const hb::records::TimerStatistics& statistics);
 

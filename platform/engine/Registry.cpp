@@ -89,7 +89,7 @@ void Registry::Post(std::uint16_t handle, UINT message, WPARAM wParam, LPARAM lP
 
 void Registry::PostFrom(const Device* device, UINT message, WPARAM wParam, LPARAM lParam) {
     for (const auto& [handle, slot] : m_devices) {
-        if (slot.device.get() == device && IsWindow(slot.window)) {
+        if (slot.device->Holds(device) && IsWindow(slot.window)) {
             PostMessage(slot.window, message, wParam, lParam);
         }
     }

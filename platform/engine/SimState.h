@@ -24,10 +24,8 @@ struct SimState {
     std::vector<EngineCall> journal;
     std::optional<std::uint16_t> failCreate;
     std::optional<std::uint16_t> failOpen;
-    std::optional<std::uint16_t> failRequest;
     std::map<std::string, std::uint16_t, std::less<>> failNext; // by function name
     std::map<std::string, std::function<std::unique_ptr<Device>()>> deviceMakers; // by section
-    std::uint16_t vfoResult = 0;
     std::optional<unsigned> stopSteps = 3;
     std::vector<EngineMessage> messages;
     std::vector<EngineAlarm> alarms;

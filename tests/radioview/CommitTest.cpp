@@ -1,3 +1,4 @@
+#include "platform/testkit/FailingDevice.h"
 #include "tests/radioview/FrontPanelTest.h"
 #include "tests/radioview/KeypadTest.h"
 
@@ -17,9 +18,13 @@ protected:
         panel->CommitActiveVfo();
         ASSERT_EQ(panel->m_working, Vfo());
         EngineSim::ClearJournal();
+        m_faults = &hb::engine::FailingDevice::Install(frame->m_rig->m_device);
     }
+    hb::engine::FailingDevice& Faults() const { return *m_faults; }
     // The active VFO edited as the mode knob would edit it.
     void Edit(std::uint8_t mode) const { Vfo().set(parm::kMode, mode); }
+
+    hb::engine::FailingDevice* m_faults = nullptr;
 };
 
 TEST_F(CommitTest, AnUnchangedRecordSendsNothing) {
@@ -36,12 +41,12 @@ TEST_F(CommitTest, ARecordWithoutAFrequencyIsNeverSentButTakesTheWorkingRecordBa
 }
 
 TEST_F(CommitTest, ABusyRadioIsAskedAgainOnTheNextTick) {
-    EngineSim::SetVfoFastWriteResult(0x8400);
+    Faults().SetVfoFastWriteResult(0x8400);
     Edit(1);
     panel->CommitActiveVfo();
     EXPECT_EQ(FastWrites(), 1u);
     EXPECT_NE(panel->m_working, Vfo());
-    EngineSim::SetVfoFastWriteResult(0);
+    Faults().SetVfoFastWriteResult(0);
     panel->CommitActiveVfo();
     EXPECT_EQ(FastWrites(), 2u);
     EXPECT_EQ(panel->m_working, Vfo());
@@ -50,7 +55,7 @@ TEST_F(CommitTest, ABusyRadioIsAskedAgainOnTheNextTick) {
 }
 
 TEST_F(CommitTest, ARequestTheRadioLacksIsNotRetried) {
-    EngineSim::SetVfoFastWriteResult(0x8B00);
+    Faults().SetVfoFastWriteResult(0x8B00);
     Edit(1);
     panel->CommitActiveVfo();
     panel->CommitActiveVfo();
@@ -58,7 +63,7 @@ TEST_F(CommitTest, ARequestTheRadioLacksIsNotRetried) {
 }
 
 TEST_F(CommitTest, AFailedWriteIsRetriedAndBeepsOnceForEachRecord) {
-    EngineSim::SetVfoFastWriteResult(0x8100);
+    Faults().SetVfoFastWriteResult(0x8100);
     Edit(1);
     panel->CommitActiveVfo();
     panel->CommitActiveVfo();

@@ -2,6 +2,7 @@
 // Fixture for the front panel tests: the program with the resource library, a receiver (or
 // another radio) set up, and the panel of its radio window.
 #include "tests/app/radiowindow/RadioWindowTest.h"
+#include "tests/radioview/ChosenPanelFrame.h"
 
 #include <string>
 #include <vector>
@@ -26,6 +27,18 @@ protected:
         }
         PumpUntilIdle();
         return frame->FrontPanel();
+    }
+    // The radio window on a front panel of `panelClass`, a class the program would not choose for
+    // the radio: opened as Radio Control opens it, through a template whose frame makes the panel
+    // of that class.
+    CRadioView* OpenPanelOf(CRuntimeClass* panelClass) {
+        if (!CChosenPanelFrame::Open(*app, panelClass)) {
+            ADD_FAILURE() << "no radio with a scan list to open";
+            return nullptr;
+        }
+        PumpUntilIdle();
+        CRadioFrame* frame = RadioWindow();
+        return frame ? frame->FrontPanel() : nullptr;
     }
     void CloseWindow() {
         if (CRadioFrame* frame = RadioWindow()) {

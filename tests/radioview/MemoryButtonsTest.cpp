@@ -1,6 +1,7 @@
 #include "app/mainframe/MainFrame.h"
 #include "platform/engine/EngineCodes.h"
 #include "platform/records/StatusCodes.h"
+#include "platform/testkit/FailingDevice.h"
 #include "tests/radioview/SpinArrows.h"
 #include "tests/radioview/TuningTest.h"
 
@@ -66,7 +67,8 @@ TEST_F(MemoryButtonsTest, AnEmptyChannelOrAFailedStoreBeepsAndTheVfoStaysAsItWas
     ASSERT_EQ(Beeps().size(), 1u);
     EXPECT_EQ(Beeps()[0], MB_ICONASTERISK);
 
-    EngineSim::FailNextRequest(hb::records::kStatusTimeOut);
+    hb::engine::FailingDevice::Install(frame->m_rig->m_device)
+        .FailNextRequest(hb::records::kStatusTimeOut);
     Click(IDC_MEMORY_STORE);
     EXPECT_EQ(Beeps().size(), 2u);
     EXPECT_EQ(Pane().find("Stored"), std::string::npos);

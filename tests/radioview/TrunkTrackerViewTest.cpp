@@ -495,9 +495,9 @@ INSTANTIATE_TEST_SUITE_P(Forms, StoredSwitchTest,
 
 TEST_F(TrunkTrackerTest, RowsAndBanksPastTheRadiosBankCountAreDead) {
     // The five-bank patrol scanner on the ten-row base panel.
-    CRadioFrame::s_panelClassForTest = RUNTIME_CLASS(CTrunkTrackerView);
-    ASSERT_NE(Open(99), nullptr);
-    CRadioFrame::s_panelClassForTest = nullptr;
+    Start(99);
+    view = DYNAMIC_DOWNCAST(CTrunkTrackerView, OpenPanelOf(RUNTIME_CLASS(CTrunkTrackerView)));
+    ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->m_idMatrix.GetRowCount(), 10);
     EngineSim::ClearJournal();
     ClickCell(view->m_idMatrix, 7, 2);

@@ -4,6 +4,7 @@
 #include "platform/engine/EngineSim.h"
 #include "platform/records/DeviceStatus.h"
 #include "platform/tessary/app/AppHooks.h"
+#include "platform/testkit/FailingDevice.h"
 #include "platform/win/core/MessageLoop.h"
 #include "tests/app/programming/TransferTest.h"
 
@@ -73,7 +74,7 @@ TEST_F(TransactTest, StopOrAnAbortedTransferSendsNothing) {
 
 TEST_F(TransactTest, ACommandTheEngineRefusesIsReportedWithTheRigAndTheCommand) {
     Connect();
-    EngineSim::FailNextRequest(0x8123);
+    hb::engine::FailingDevice::Install(rig->m_device).FailNextRequest(0x8123);
 
     EXPECT_EQ(loader.SendCommand("IDF\r", 17, &loader.m_progress), -1);
     const auto& errors = hb::tessary::ErrorMessages();

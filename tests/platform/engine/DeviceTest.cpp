@@ -1,4 +1,5 @@
 #include "EngineTest.h"
+#include "platform/testkit/FailingDevice.h"
 
 namespace hb::engine {
 namespace {
@@ -27,13 +28,14 @@ TEST_F(DeviceTest, RequestsAnswerAtOnceAndCanBeScripted) {
     EXPECT_EQ(m_window.Count(WM_RADIO_STATUS), 1u);
 
     // A scripted retry leaves the radio where it was; a scripted failure hits one request only.
-    EngineSim::SetVfoFastWriteResult(rec::kStatusRetry);
+    FailingDevice& faults = FailingDevice::Install(device);
+    faults.SetVfoFastWriteResult(rec::kStatusRetry);
     parm other = vfo;
     other.set(parm::kFrequency, kQuiet1);
     EXPECT_EQ(scan_device_vfo_fast_write(device, &other), rec::kStatusRetry);
     EXPECT_EQ(Read(device).get(DeviceStatus::kCurrentFrequency), kBusy);
-    EngineSim::SetVfoFastWriteResult(0);
-    EngineSim::FailNextRequest(rec::kStatusTimeOut);
+    faults.SetVfoFastWriteResult(0);
+    faults.FailNextRequest(rec::kStatusTimeOut);
     EXPECT_EQ(scan_device_stop(device), rec::kStatusTimeOut);
     EXPECT_EQ(scan_device_stop(device), 0);
 
@@ -45,8 +47,12 @@ TEST_F(DeviceTest, RequestsAnswerAtOnceAndCanBeScripted) {
 
     EXPECT_EQ(scan_device_raw_command(device, "LCD LINE1\r"), 0);
     EXPECT_EQ(Read(device).text(DeviceStatus::kTransmit), "LCD LINE1\r");
+    PumpUntilIdle();
+    const std::size_t heard = m_window.Count(WM_RADIO_STATUS);
     AdvanceAndPump(1100); // the memory radio does not know the command: its reply limit runs out
     EXPECT_EQ(Read(device).get(DeviceStatus::kBusy), 0);
+    // The device tells of the wait's end itself, and the window hears it through the wrapper.
+    EXPECT_GT(m_window.Count(WM_RADIO_STATUS), heard);
 
     SpanPoint point;
     std::uint8_t block[64];

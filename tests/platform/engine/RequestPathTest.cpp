@@ -1,5 +1,6 @@
 #include "DeviceLinkTest.h"
 #include "platform/engine/device/Type43Lines.h"
+#include "platform/testkit/FailingDevice.h"
 
 namespace hb::engine {
 namespace {
@@ -148,7 +149,7 @@ TEST_F(RequestPathTest, APatchedBusyStaysAndAScriptedFailureSendsNothing) {
     EXPECT_EQ(Reply(device), "X");
 
     Radio().ClearJournal();
-    EngineSim::FailNextRequest(rec::kStatusTimeOut);
+    FailingDevice::Install(device).FailNextRequest(rec::kStatusTimeOut);
     EXPECT_EQ(scan_device_raw_command(device, "LCD\r"), rec::kStatusTimeOut);
     AdvanceAndPump(100);
     EXPECT_TRUE(Radio().Journal().empty());

@@ -109,7 +109,6 @@ TEST_F(ModelViewOnScreenTest, EachFormFamilyShowsItsPanelWhole) {
         EXPECT_EQ(Shoot(picture), "");
         ExpectControlsInside(*panel);
         CloseWindow();
-        CRadioFrame::s_panelClassForTest = nullptr;
     }
 }
 

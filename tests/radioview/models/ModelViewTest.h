@@ -17,8 +17,6 @@ protected:
     static constexpr int kPcWithDsp = 112;
     static constexpr int kPcWithoutDsp = 113;
 
-    ~ModelViewTest() override { CRadioFrame::s_panelClassForTest = nullptr; }
-
     template <class View>
     View* OpenModel(const char* className, int type = kWideBand) {
         if (m_startedType != type) {
@@ -29,8 +27,7 @@ protected:
             StartWith(type);
             m_startedType = type;
         }
-        CRadioFrame::s_panelClassForTest = CRuntimeClass::FromName(className);
-        return dynamic_cast<View*>(OpenPanel());
+        return dynamic_cast<View*>(OpenPanelOf(CRuntimeClass::FromName(className)));
     }
     // The user moves a switch.
     static void Slide(CiSwitchSliderX& control, long position) {

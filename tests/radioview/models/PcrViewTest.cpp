@@ -65,7 +65,6 @@ TEST_F(PcrViewTest, BothWideBandPanelsOpenByNameWithTheirControlsAndModeSwitch) 
         Show(*panel, 0x13);
         EXPECT_EQ(panel->m_modeSwitch.GetPosition(), 4);
         CloseWindow();
-        CRadioFrame::s_panelClassForTest = nullptr;
     }
 }
 
@@ -334,7 +333,6 @@ TEST_F(PcrViewTest, EveryModelPanelOpensByNameAndKeepsItsVfosOnClose) {
         parm record;
         std::memcpy(record.data(), saved.data(), saved.size());
         EXPECT_EQ(record.get(parm::kFrequency), 151'250'000u);
-        CRadioFrame::s_panelClassForTest = nullptr;
     }
 }
 
