@@ -28,11 +28,11 @@ function(hb_precompile target)
 endfunction()
 
 # hb_add_test(<name> SOURCES ... [DEPENDS ...] [PRECOMPILE header...])
-# A GoogleTest executable whose cases CTest lists one by one. Its sources are compiled against the
-# test kit, the class library and the given headers, precompiled (see hb_precompile). Each case runs with its settings and
-# documents in a scratch folder of the build (the fixture gives every test a folder of its own), and
-# with the sanitizers' options however CTest is started. The cases that drive the program on a
-# display of their own run alone, so that their clicks and waits do not compete with other cases.
+# A GoogleTest executable whose cases CTest lists one by one, its sources compiled against the test
+# kit, the class library and the given headers, precompiled (see hb_precompile). Each case runs with
+# its settings and documents in a scratch folder of the build (the fixture gives every test a folder
+# of its own), and with the sanitizers' options however CTest is started. The cases that drive the
+# program on a display of their own run alone, so that their clicks and waits do not compete.
 function(hb_add_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;PRECOMPILE" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
