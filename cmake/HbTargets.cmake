@@ -15,7 +15,7 @@ endfunction()
 # hb_precompile(<target> [header...])
 # With HB_PRECOMPILE_HEADERS on, the target's sources are compiled against one precompiled header
 # made of the standard headers the code base uses everywhere and the given headers of our own. Off
-# (the tests' presets), every source must still include what it uses, which those builds check.
+# (the release preset), every source must still include what it uses, which that build checks.
 function(hb_precompile target)
     if(NOT HB_PRECOMPILE_HEADERS)
         return()
@@ -27,15 +27,17 @@ function(hb_precompile target)
         <vector> ${ARGN})
 endfunction()
 
-# hb_add_test(<name> SOURCES ... [DEPENDS ...])
-# A GoogleTest executable whose cases CTest lists one by one. Each case runs with its settings and
-# documents in a scratch folder of the build (the fixture gives every test a folder of its own), and
-# with the sanitizers' options however CTest is started. The cases that drive the program on a
-# display of their own run alone, so that their clicks and waits do not compete with other cases.
+# hb_add_test(<name> SOURCES ... [DEPENDS ...] [PRECOMPILE header...])
+# A GoogleTest executable whose cases CTest lists one by one, its sources compiled against the test
+# kit, the class library and the given headers, precompiled (see hb_precompile). Each case runs with
+# its settings and documents in a scratch folder of the build (the fixture gives every test a folder
+# of its own), and with the sanitizers' options however CTest is started. The cases that drive the
+# program on a display of their own run alone, so that their clicks and waits do not compete.
 function(hb_add_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;PRECOMPILE" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE hb_testkit ${ARG_DEPENDS} GTest::gtest GTest::gtest_main)
+    hb_precompile(${name} platform/testkit/PlatformTest.h platform/afx/Afx.h ${ARG_PRECOMPILE})
     # Listing the cases is given time enough for a busy machine.
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_LIST ${name}_TESTS)
 

@@ -4,7 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
+// The lightest standard header that declares std::hash: <functional> would cost every file
+// that includes this one far more.
+#include <typeindex>
 
 using BYTE = std::uint8_t;
 using WORD = std::uint16_t;
@@ -85,9 +87,7 @@ using HMENU = hb::win::Handle<hb::win::MenuTag>;
 
 template <class Tag>
 struct std::hash<hb::win::Handle<Tag>> {
-    std::size_t operator()(hb::win::Handle<Tag> h) const noexcept {
-        return std::hash<std::uint32_t>{}(h.id());
-    }
+    std::size_t operator()(hb::win::Handle<Tag> h) const noexcept { return h.id(); }
 };
 
 inline constexpr std::uint32_t LOWORD(std::uintptr_t v) {

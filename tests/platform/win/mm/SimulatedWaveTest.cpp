@@ -3,6 +3,7 @@
 #include "platform/win/mm/SimAudio.h"
 #include "tests/platform/win/mm/WaveTestSupport.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -126,8 +127,9 @@ TEST_F(SimulatedWaveTest, PlaybackTakesBuffersAtTheRateHoldsWhilePausedAndKeepsW
     EXPECT_EQ(Returned(), std::vector<WAVEHDR*>{&first.header});
     AdvanceAndPump(50);
     EXPECT_EQ(Returned().size(), 2u);
-    std::vector<std::uint8_t> expected(1600, 'a');
-    expected.insert(expected.end(), 800, 'b');
+    // Filled in place: gcc 12 at -O3 warns wrongly about inserting into a vector.
+    std::vector<std::uint8_t> expected(2400, 'b');
+    std::fill_n(expected.begin(), 1600, 'a');
     EXPECT_EQ(sim::Played(0), expected);
     waveOutGetPosition(out, &time, sizeof time);
     EXPECT_EQ(time.cb, 2400u);
