@@ -272,8 +272,8 @@ void CLoader::ReadIntoGroup(const Way& way, TransferFamily::Step familyStep) {
     if (m_document) {
         m_document->SetModifiedFlag(modified);
     }
-    // Stop needs no word: the user asked for it.
-    if (m_read_started && !Stopped()) {
+    // Stop needs no word: the user asked for it. A failure that ended the read does.
+    if (m_read_started && (m_failed || !Stopped())) {
         MessageBeep(MB_ICONASTERISK);
         ::MessageBox(WindowOf(m_owner), kReadIncompleteText, way.title, MB_OK | MB_ICONEXCLAMATION);
     }

@@ -227,7 +227,12 @@ TEST_P(Type43PtyGarbledReplyTest, IsAskedAgainAndTheGroupHoldsWhatTheRadioHolds)
     ASSERT_EQ(trunked.userIds().size(), 2u);
     EXPECT_EQ(trunked.userIds()[0]->id(), TypeIIId("004711"));
     EXPECT_EQ(trunked.userIds()[1]->id(), TypeIIId("004712"));
-    EXPECT_TRUE(boxes.empty());
+    // The garbled try is reported; the try after it reads the radio.
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.starts_with("Data could not be exchanged with the radio."))
+        << boxes[0].text;
+    EXPECT_NE(boxes[0].text.find(std::string("TX Data:\t") + GetParam()), std::string::npos)
+        << boxes[0].text;
     EXPECT_TRUE(doc.IsModified());
     ExpectClosed();
 }
