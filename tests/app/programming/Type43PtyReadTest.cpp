@@ -11,6 +11,7 @@
 #include <cctype>
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <string_view>
@@ -136,6 +137,8 @@ struct Failure {
     const char* name;
     // Lays the fault in: the radio's replies garbled, or the radio killed at a command.
     std::function<void(Type43PtyReadTest&, SimRadioHost&)> lay;
+    // A radio that is gone ends the read at once: its one report and the word that nothing changed.
+    std::size_t mostBoxes = std::numeric_limits<std::size_t>::max();
 };
 
 class Type43PtyFailedReadTest : public Type43PtyReadTest,
@@ -163,6 +166,7 @@ TEST_P(Type43PtyFailedReadTest, LeavesTheGroupAsItWasAndSaysSoOnce) {
     EXPECT_EQ(Described(), before);
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(NothingChangedBoxes(), 1u);
+    EXPECT_LE(boxes.size(), GetParam().mostBoxes);
     ASSERT_FALSE(boxes.empty());
     EXPECT_EQ(boxes.back().text, kNothingChanged);
     EXPECT_EQ(boxes.back().type, static_cast<UINT>(MB_OK | MB_ICONEXCLAMATION));
@@ -176,11 +180,13 @@ INSTANTIATE_TEST_SUITE_P(Type43PtyReadTest, Type43PtyFailedReadTest,
                              Failure{"KilledInTheFirstBank",
                                      [](Type43PtyReadTest& test, SimRadioHost&) {
                                          static_cast<Type43PtyFailedReadTest&>(test).KillAt(12);
-                                     }},
+                                     },
+                                     2},
                              Failure{"KilledInTheSecondBank",
                                      [](Type43PtyReadTest& test, SimRadioHost&) {
                                          static_cast<Type43PtyFailedReadTest&>(test).KillAt(30);
-                                     }},
+                                     },
+                                     2},
                              Failure{"EveryReplyGarbled",
                                      [](Type43PtyReadTest&, SimRadioHost& host) {
                                          host.WithRadio([](SimRadio& sim) {
