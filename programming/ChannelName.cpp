@@ -4,9 +4,14 @@
 
 using hb::records::Parm;
 
-std::string ChannelName(const Chan& channel) {
-    std::string name = channel.record().text(Parm::kName);
+std::string RecordName(const Parm& record) {
+    std::string name = record.text(Parm::kName);
     name.erase(name.find_last_not_of(' ') + 1);
+    return name;
+}
+
+std::string ChannelName(const Chan& channel) {
+    std::string name = RecordName(channel.record());
     return name.empty() ? channel.name() : name;
 }
 

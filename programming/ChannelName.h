@@ -9,6 +9,9 @@
 
 class Chan;
 
+// A record's name without the blanks that pad its field.
+std::string RecordName(const hb::records::Parm& record);
+
 // The record's name without its padding blanks, else the object's.
 std::string ChannelName(const Chan& channel);
 

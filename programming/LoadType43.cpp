@@ -4,6 +4,7 @@
 #include "app/rig/Rig.h"
 #include "platform/tessary/model/Group.h"
 #include "platform/tessary/model/Radio.h"
+#include "programming/ChannelName.h"
 #include "programming/FamilyMembers.h"
 #include "programming/Loader.h"
 #include "programming/Type43Codes.h"
@@ -37,12 +38,6 @@ enum WriteType43Ref : int {
 constexpr std::uint32_t kEraseWaitMs = 10000;
 constexpr std::uint8_t kTypeI = 1;
 constexpr std::uint16_t kTrunkedChannel = Parm::Channel::kTrunkFrequency;
-
-std::string NameOf(const Parm& record) {
-    std::string name = record.text(Parm::kName);
-    name.erase(name.find_last_not_of(' ') + 1);
-    return name;
-}
 
 bool HasSearchLimits(const Chan& range) {
     return range.record().get(Parm::Channel::kLowerLimit) != 0 &&
@@ -139,7 +134,7 @@ int CLoader::WriteChannel43(const Chan& channel, std::uint16_t memory) {
     Parm record = channel.record();
     record.set(Parm::kMemoryChannel, memory);
     m_progress.SetChannelText(Printf("%03u", unsigned{memory}).c_str());
-    m_progress.SetName(NameOf(record).c_str());
+    m_progress.SetName(RecordName(record).c_str());
     switch (WriteMemory(record, kRefWriteChannel, kRefWriteChannelWait, &m_progress)) {
     case MemoryWrite::kWritten:
         break;

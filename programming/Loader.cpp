@@ -14,6 +14,7 @@
 #include "platform/tessary/model/Radio.h"
 #include "platform/win/core/Hooks.h"
 #include "platform/win/core/MessageBox.h"
+#include "programming/ChannelName.h"
 #include "programming/GroupSnapshot.h"
 #include "programming/LoadObjects.h"
 #include "programming/TransferCursor.h"
@@ -133,13 +134,6 @@ private:
     CObjectDoc* m_doc;
     CObjectDoc* m_ownerDoc = nullptr;
 };
-
-// A record's name without the blanks that pad its field.
-std::string NameOf(const Parm& record) {
-    std::string name = record.text(Parm::kName);
-    name.erase(name.find_last_not_of(' ') + 1);
-    return name;
-}
 
 std::uint32_t BandStep(const Parm& record) {
     Parm copy = record;
@@ -423,7 +417,7 @@ bool CLoader::TransferBankName(const Way& way, const TransferCursor& cursor,
             Report("Read Bank Name", kRefReadBankName, status);
             return false;
         }
-        bank.setName(NameOf(record).substr(0, kNameWidth));
+        bank.setName(RecordName(record).substr(0, kNameWidth));
         return true;
     }
     record.setText(Parm::kName, bank.name().substr(0, kNameWidth));
@@ -497,7 +491,7 @@ void CLoader::ReadMemories(const Way& way, TransferCursor& cursor) {
         }
         channel->reset(m_radio.get());
         channel->SetParm(record);
-        const std::string name = NameOf(record);
+        const std::string name = RecordName(record);
         if ((m_radio->options() & Radio::kOptionChannelNames) && !name.empty()) {
             channel->setName(name);
         }
@@ -520,7 +514,7 @@ void CLoader::WriteMemories(const Way& way, TransferCursor& cursor) {
             return;
         }
         Parm record = channel->record();
-        if (NameOf(record).empty()) {
+        if (RecordName(record).empty()) {
             record.setText(Parm::kName, channel->name().substr(0, kNameWidth));
         }
         record.set(Parm::kMemoryChannel,
