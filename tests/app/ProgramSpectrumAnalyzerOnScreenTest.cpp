@@ -1,6 +1,6 @@
 // The receiver's spectrum analyzer on a display of the test's own: the receiver tuned on its
-// keypad, the analyzer opened from the radio window's toolbar sweeps around it at once; the
-// markers and the maximum trace are switched on by clicks.
+// keypad and the analyzer opened from the radio window's toolbar straight after, which sweeps at
+// once; the markers and the maximum trace are switched on by clicks.
 #include "ProgramOnScreen.h"
 #include "platform/testkit/xdriver/Artefacts.h"
 #include "platform/testkit/xdriver/XDriver.h"
