@@ -8,6 +8,7 @@
 #include "platform/afx/Ddx.h"
 #include "platform/afx/EventSinkMap.h"
 #include "platform/instruments/Dispids.h"
+#include "platform/instruments/EventIds.h"
 #include "platform/tessary/app/ScanApp.h"
 #include "platform/win/core/Hooks.h"
 #include "platform/win/gdi/Objects.h"
@@ -15,6 +16,8 @@
 #include "resources/ResourceIds.h"
 
 #include <algorithm>
+
+namespace di = hb::instruments;
 
 IMPLEMENT_DYNAMIC(CAudioRack, CRack)
 
@@ -77,18 +80,24 @@ ON_COMMAND(IDC_AUDIO_NO_ACTION, &CAudioRack::OnNoAction)
 END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CAudioRack, CRack)
-ON_EVENT(CAudioRack, IDC_AUDIO_MODE, 4, &CAudioRack::OnModeSwitch)
-ON_EVENT(CAudioRack, IDC_AUDIO_POSITION_SLIDER, 4, &CAudioRack::OnPositionSeek)
-ON_EVENT(CAudioRack, IDC_AUDIO_SKIP, 2, &CAudioRack::OnSkipClick)
-ON_EVENT(CAudioRack, IDC_AUDIO_MUTE, 2, &CAudioRack::OnMuteClick)
-ON_EVENT(CAudioRack, IDC_AUDIO_CHAIN, 2, &CAudioRack::OnChainClick)
-ON_EVENT(CAudioRack, IDC_AUDIO_POSITION_SLIDER, 9, &CAudioRack::OnPositionHold)
-ON_EVENT(CAudioRack, IDC_AUDIO_POSITION_SLIDER, 11, &CAudioRack::OnPositionRelease)
-ON_EVENT(CAudioRack, IDC_AUDIO_STATE_LAMP, 3, &CAudioRack::OnStateLampEvent)
-ON_EVENT(CAudioRack, IDC_INVERT_MODE, 4, &CAudioRack::OnInvertMode)
-ON_EVENT(CAudioRack, IDC_VOLUME_KNOB, 4, &CAudioRack::OnVolumeKnob)
-ON_EVENT(CAudioRack, IDC_INVERT_FREQUENCY, 4, &CAudioRack::OnInvertKnob)
-ON_EVENT(CAudioRack, IDC_INVERT_FREQUENCY, 11, &CAudioRack::OnInvertKnobReleased)
+ON_EVENT(CAudioRack, IDC_AUDIO_MODE, di::switchSlider::kOnPositionChangeUser,
+         &CAudioRack::OnModeSwitch)
+ON_EVENT(CAudioRack, IDC_AUDIO_POSITION_SLIDER, di::slider::kOnPositionChange,
+         &CAudioRack::OnPositionSeek)
+ON_EVENT(CAudioRack, IDC_AUDIO_SKIP, di::switchLed::kOnClickUser, &CAudioRack::OnSkipClick)
+ON_EVENT(CAudioRack, IDC_AUDIO_MUTE, di::switchLed::kOnClickUser, &CAudioRack::OnMuteClick)
+ON_EVENT(CAudioRack, IDC_AUDIO_CHAIN, di::switchLed::kOnClickUser, &CAudioRack::OnChainClick)
+ON_EVENT(CAudioRack, IDC_AUDIO_POSITION_SLIDER, di::slider::kOnMouseDown,
+         &CAudioRack::OnPositionHold)
+ON_EVENT(CAudioRack, IDC_AUDIO_POSITION_SLIDER, di::slider::kOnMouseUp,
+         &CAudioRack::OnPositionRelease)
+ON_EVENT(CAudioRack, IDC_AUDIO_STATE_LAMP, di::ledRectangle::kOnClickUser,
+         &CAudioRack::OnStateLampEvent)
+ON_EVENT(CAudioRack, IDC_INVERT_MODE, di::switchSlider::kOnPositionChangeUser,
+         &CAudioRack::OnInvertMode)
+ON_EVENT(CAudioRack, IDC_VOLUME_KNOB, di::knob::kOnPositionChange, &CAudioRack::OnVolumeKnob)
+ON_EVENT(CAudioRack, IDC_INVERT_FREQUENCY, di::knob::kOnPositionChange, &CAudioRack::OnInvertKnob)
+ON_EVENT(CAudioRack, IDC_INVERT_FREQUENCY, di::knob::kOnMouseUp, &CAudioRack::OnInvertKnobReleased)
 END_EVENTSINK_MAP()
 
 CAudioRack::CAudioRack(const char* section, const char* name) : CAudioLogClient(section, name) {}

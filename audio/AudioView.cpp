@@ -9,6 +9,7 @@
 #include "platform/afx/CWinApp.h"
 #include "platform/afx/Ddx.h"
 #include "platform/afx/EventSinkMap.h"
+#include "platform/instruments/EventIds.h"
 #include "platform/tessary/app/ScanApp.h"
 #include "platform/win/controls/CommonControls.h"
 #include "platform/win/gdi/Objects.h"
@@ -20,6 +21,8 @@
 #include <cmath>
 #include <utility>
 #include <vector>
+
+namespace di = hb::instruments;
 
 IMPLEMENT_DYNCREATE(CAudioView, CEnhancedFormView)
 
@@ -109,28 +112,38 @@ ON_NOTIFY(UDN_DELTAPOS, IDC_AUDIO_PRESET_SPIN, &CAudioView::OnSpin)
 END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CAudioView, CEnhancedFormView)
-ON_EVENT(CAudioView, IDC_AUDIO_MODE, 4, &CAudioView::OnModeSwitch)
-ON_EVENT(CAudioView, IDC_AUDIO_POSITION_SLIDER, 4, &CAudioView::OnPositionSeek)
-ON_EVENT(CAudioView, IDC_AUDIO_POSITION_SLIDER, 9, &CAudioView::OnPositionHold)
-ON_EVENT(CAudioView, IDC_AUDIO_POSITION_SLIDER, 11, &CAudioView::OnPositionRelease)
-ON_EVENT(CAudioView, IDC_AUDIO_PRESETS, 2, &CAudioView::OnPresetChosen)
-ON_EVENT(CAudioView, IDC_AUDIO_LEVEL_GAUGE, 5, &CAudioView::OnGaugeClick)
-ON_EVENT(CAudioView, IDC_AUDIO_SKIP, 2, &CAudioView::OnSkipClick)
-ON_EVENT(CAudioView, IDC_AUDIO_CHAIN, 2, &CAudioView::OnChainClick)
-ON_EVENT(CAudioView, IDC_AUDIO_MUTE, 2, &CAudioView::OnNothing)
-ON_EVENT(CAudioView, IDC_AUDIO_STATE_LAMP, 3, &CAudioView::OnNothing)
-ON_EVENT(CAudioView, IDC_VOLUME_KNOB, 18, &CAudioView::OnVolumeKnob)
-ON_EVENT(CAudioView, IDC_VOLUME_KNOB, 9, &CAudioView::OnVolumeDown)
-ON_EVENT(CAudioView, IDC_VOLUME_KNOB, 11, &CAudioView::OnVolumeUp)
-ON_EVENT(CAudioView, IDC_VOLUME_KNOB, 13, &CAudioView::OnVolumeDragEnd)
-ON_EVENT(CAudioView, IDC_INVERT_FREQUENCY, 4, &CAudioView::OnInvertKnob)
-ON_EVENT(CAudioView, IDC_INVERT_FREQUENCY, 11, &CAudioView::OnInvertKnobReleased)
-ON_EVENT(CAudioView, IDC_AUDIO_INPUT_LEVEL, 4, &CAudioView::OnManualLevelKnob)
-ON_EVENT(CAudioView, IDC_AUDIO_INPUT_LEVEL, 11, &CAudioView::OnManualLevelReleased)
-ON_EVENT(CAudioView, IDC_INVERT_MODE, 4, &CAudioView::OnInvertMode)
-ON_EVENT(CAudioView, IDC_AUDIO_MANUAL_LEVEL, 4, &CAudioView::OnManualLevelSwitch)
-ON_EVENT(CAudioView, IDC_AUDIO_RECORD_AUTO_LEVEL, 4, &CAudioView::OnRecordLevelSwitch)
-ON_EVENT(CAudioView, IDC_PLAYBACK_AUTO_LEVEL, 4, &CAudioView::OnPlaybackLevelSwitch)
+ON_EVENT(CAudioView, IDC_AUDIO_MODE, di::switchSlider::kOnPositionChangeUser,
+         &CAudioView::OnModeSwitch)
+ON_EVENT(CAudioView, IDC_AUDIO_POSITION_SLIDER, di::slider::kOnPositionChange,
+         &CAudioView::OnPositionSeek)
+ON_EVENT(CAudioView, IDC_AUDIO_POSITION_SLIDER, di::slider::kOnMouseDown,
+         &CAudioView::OnPositionHold)
+ON_EVENT(CAudioView, IDC_AUDIO_POSITION_SLIDER, di::slider::kOnMouseUp,
+         &CAudioView::OnPositionRelease)
+ON_EVENT(CAudioView, IDC_AUDIO_PRESETS, di::modeComboBox::kOnChange, &CAudioView::OnPresetChosen)
+ON_EVENT(CAudioView, IDC_AUDIO_LEVEL_GAUGE, di::linearGauge::kOnClick, &CAudioView::OnGaugeClick)
+ON_EVENT(CAudioView, IDC_AUDIO_SKIP, di::switchLed::kOnClickUser, &CAudioView::OnSkipClick)
+ON_EVENT(CAudioView, IDC_AUDIO_CHAIN, di::switchLed::kOnClickUser, &CAudioView::OnChainClick)
+ON_EVENT(CAudioView, IDC_AUDIO_MUTE, di::switchLed::kOnClickUser, &CAudioView::OnNothing)
+ON_EVENT(CAudioView, IDC_AUDIO_STATE_LAMP, di::ledRectangle::kOnClickUser, &CAudioView::OnNothing)
+ON_EVENT(CAudioView, IDC_VOLUME_KNOB, di::knob::kOnPositionChangeUser, &CAudioView::OnVolumeKnob)
+ON_EVENT(CAudioView, IDC_VOLUME_KNOB, di::knob::kOnMouseDown, &CAudioView::OnVolumeDown)
+ON_EVENT(CAudioView, IDC_VOLUME_KNOB, di::knob::kOnMouseUp, &CAudioView::OnVolumeUp)
+ON_EVENT(CAudioView, IDC_VOLUME_KNOB, di::knob::kOnDragEnd, &CAudioView::OnVolumeDragEnd)
+ON_EVENT(CAudioView, IDC_INVERT_FREQUENCY, di::knob::kOnPositionChange, &CAudioView::OnInvertKnob)
+ON_EVENT(CAudioView, IDC_INVERT_FREQUENCY, di::knob::kOnMouseUp, &CAudioView::OnInvertKnobReleased)
+ON_EVENT(CAudioView, IDC_AUDIO_INPUT_LEVEL, di::knob::kOnPositionChange,
+         &CAudioView::OnManualLevelKnob)
+ON_EVENT(CAudioView, IDC_AUDIO_INPUT_LEVEL, di::knob::kOnMouseUp,
+         &CAudioView::OnManualLevelReleased)
+ON_EVENT(CAudioView, IDC_INVERT_MODE, di::switchSlider::kOnPositionChangeUser,
+         &CAudioView::OnInvertMode)
+ON_EVENT(CAudioView, IDC_AUDIO_MANUAL_LEVEL, di::switchSlider::kOnPositionChangeUser,
+         &CAudioView::OnManualLevelSwitch)
+ON_EVENT(CAudioView, IDC_AUDIO_RECORD_AUTO_LEVEL, di::switchSlider::kOnPositionChangeUser,
+         &CAudioView::OnRecordLevelSwitch)
+ON_EVENT(CAudioView, IDC_PLAYBACK_AUTO_LEVEL, di::switchSlider::kOnPositionChangeUser,
+         &CAudioView::OnPlaybackLevelSwitch)
 END_EVENTSINK_MAP()
 
 CAudioView::CAudioView(CString name, CString secondName, UINT form, CAudioFile::Access access)

@@ -8,6 +8,7 @@
 #include "platform/afx/Ddx.h"
 #include "platform/afx/EventSinkMap.h"
 #include "platform/instruments/Dispids.h"
+#include "platform/instruments/EventIds.h"
 #include "platform/tessary/audio/AudioLog.h"
 #include "platform/tessary/audio/Mixer.h"
 #include "platform/win/controls/ControlMessages.h"
@@ -16,6 +17,8 @@
 
 #include <cmath>
 #include <string_view>
+
+namespace di = hb::instruments;
 
 IMPLEMENT_DYNAMIC(CMixerView, CEnhancedFormView)
 
@@ -40,11 +43,16 @@ UINT CardOfLine(std::int32_t line) {
 
 // The knob and the two sliders of row `r`.
 #define HB_MIXER_ROW_EVENTS(r)                                                                     \
-    ON_EVENT(CMixerView, IDC_MIXER_KNOB + (r), 0x12, &CMixerView::OnKnobEvent<r>)                  \
-    ON_EVENT(CMixerView, IDC_MIXER_KNOB + (r), 9, &CMixerView::OnKnobDownEvent<r>)                 \
-    ON_EVENT(CMixerView, IDC_MIXER_KNOB + (r), 0x0B, &CMixerView::OnKnobUpEvent<r>)                \
-    ON_EVENT(CMixerView, IDC_MIXER_SPEAKER + (r), 4, &CMixerView::OnSpeakerEvent<r>)               \
-    ON_EVENT(CMixerView, IDC_MIXER_WAVE + (r), 4, &CMixerView::OnWaveEvent<r>)
+    ON_EVENT(CMixerView, IDC_MIXER_KNOB + (r), di::knob::kOnPositionChangeUser,                    \
+             &CMixerView::OnKnobEvent<r>)                                                          \
+    ON_EVENT(CMixerView, IDC_MIXER_KNOB + (r), di::knob::kOnMouseDown,                             \
+             &CMixerView::OnKnobDownEvent<r>)                                                      \
+    ON_EVENT(CMixerView, IDC_MIXER_KNOB + (r), di::knob::kOnMouseUp,                               \
+             &CMixerView::OnKnobUpEvent<r>)                                                        \
+    ON_EVENT(CMixerView, IDC_MIXER_SPEAKER + (r), di::slider::kOnPositionChange,                   \
+             &CMixerView::OnSpeakerEvent<r>)                                                       \
+    ON_EVENT(CMixerView, IDC_MIXER_WAVE + (r), di::slider::kOnPositionChange,                      \
+             &CMixerView::OnWaveEvent<r>)
 
 BEGIN_MESSAGE_MAP(CMixerView, CEnhancedFormView)
 ON_WM_TIMER()

@@ -1,8 +1,7 @@
 # cmake -DHB_SOURCE_DIR=<repository> -P CheckMessageMaps.cmake
 # Message and event-sink maps name their commands, controls and messages: fails when an entry of
-# a map in the system, the platform or the resources gives one of them as a bare number, naming
-# each such line. An offset from a name (IDC_VFO_1 + 2) is a name; so is an event's dispatch id,
-# the third argument of ON_EVENT, which the instruments number by kind.
+# a map in the system, the platform or the resources gives one of them, or an event's dispatch id,
+# as a bare number, naming each such line. An offset from a name (IDC_VFO_1 + 2) is a name.
 cmake_minimum_required(VERSION 3.25)
 
 get_filename_component(HB_SOURCE_DIR "${HB_SOURCE_DIR}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_BINARY_DIR}")
@@ -52,8 +51,7 @@ foreach(source ${sources})
             continue()
         endif()
         string(STRIP "${line}" line)
-        string(REGEX REPLACE "^([ \t]*ON_EVENT\\([^,]*,[^,]*,)[^,]*," "\\1 dispid," entry "${line}")
-        if(entry MATCHES "${bare_number}")
+        if(line MATCHES "${bare_number}")
             message(NOTICE "message map check: ${name} gives a number for a name: ${line}")
             math(EXPR found "${found} + 1")
         endif()

@@ -2,6 +2,7 @@
 
 #include "app/rig/Rig.h"
 #include "platform/afx/Ddx.h"
+#include "platform/instruments/EventIds.h"
 #include "platform/records/DeviceStatus.h"
 #include "platform/records/EngineCommands.h"
 #include "platform/tessary/app/ScanApp.h"
@@ -11,6 +12,8 @@
 #include <array>
 #include <cstring>
 #include <string_view>
+
+namespace di = hb::instruments;
 
 namespace {
 
@@ -74,7 +77,8 @@ ON_CBN_SELCHANGE(IDC_STATE_LIST, &CBCT8View::OnStateChosen)
 END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CBCT8View, CTrunkTrackerView)
-ON_EVENT(CBCT8View, IDC_PATROL_BANKS, 4, &CBCT8View::OnPatrolBanks)
+ON_EVENT(CBCT8View, IDC_PATROL_BANKS, di::switchSlider::kOnPositionChangeUser,
+         &CBCT8View::OnPatrolBanks)
 END_EVENTSINK_MAP()
 
 CBCT8View::CBCT8View() : CTrunkTrackerView(IDD_BCT8_VIEW) {}

@@ -4,6 +4,7 @@
 #include "app/radiowindow/RadioFrame.h"
 #include "app/rig/Rig.h"
 #include "platform/afx/Ddx.h"
+#include "platform/instruments/EventIds.h"
 #include "platform/records/DeviceStatus.h"
 #include "platform/records/EngineStatus.h"
 #include "platform/tessary/audio/AudioLog.h"
@@ -16,6 +17,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+namespace di = hb::instruments;
 
 IMPLEMENT_DYNAMIC(CMiniStatusRack, CRack)
 
@@ -31,15 +34,19 @@ ON_COMMAND_RANGE(IDI_AUDIO_MUTE_PEERS, IDI_AUDIO_MUTE_PEERS, &CMiniStatusRack::S
 END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CMiniStatusRack, CRack)
-ON_EVENT(CMiniStatusRack, IDC_SCANNING_LAMP, 2, &CMiniStatusRack::OnStartLamp)
-ON_EVENT(CMiniStatusRack, IDC_STOPPED_LAMP, 2, &CMiniStatusRack::OnStopLamp)
-ON_EVENT(CMiniStatusRack, IDC_RECORDING_LAMP, 2, &CMiniStatusRack::OnRecordingLamp)
-ON_EVENT(CMiniStatusRack, IDC_VOLUME_KNOB, 4, &CMiniStatusRack::OnVolumeKnob)
-ON_EVENT(CMiniStatusRack, IDC_VFO_1, 1, &CMiniStatusRack::OnVfoLamp<0>)
-ON_EVENT(CMiniStatusRack, IDC_VFO_1 + 1, 1, &CMiniStatusRack::OnVfoLamp<1>)
-ON_EVENT(CMiniStatusRack, IDC_VFO_1 + 2, 1, &CMiniStatusRack::OnVfoLamp<2>)
-ON_EVENT(CMiniStatusRack, IDC_VFO_1 + 3, 1, &CMiniStatusRack::OnVfoLamp<3>)
-ON_EVENT(CMiniStatusRack, IDC_VFO_1 + 4, 1, &CMiniStatusRack::OnVfoLamp<4>)
+ON_EVENT(CMiniStatusRack, IDC_SCANNING_LAMP, di::ledRectangle::kOnClick,
+         &CMiniStatusRack::OnStartLamp)
+ON_EVENT(CMiniStatusRack, IDC_STOPPED_LAMP, di::ledRectangle::kOnClick,
+         &CMiniStatusRack::OnStopLamp)
+ON_EVENT(CMiniStatusRack, IDC_RECORDING_LAMP, di::ledRectangle::kOnClick,
+         &CMiniStatusRack::OnRecordingLamp)
+ON_EVENT(CMiniStatusRack, IDC_VOLUME_KNOB, di::knob::kOnPositionChange,
+         &CMiniStatusRack::OnVolumeKnob)
+ON_EVENT(CMiniStatusRack, IDC_VFO_1, di::switchLed::kOnClick, &CMiniStatusRack::OnVfoLamp<0>)
+ON_EVENT(CMiniStatusRack, IDC_VFO_1 + 1, di::switchLed::kOnClick, &CMiniStatusRack::OnVfoLamp<1>)
+ON_EVENT(CMiniStatusRack, IDC_VFO_1 + 2, di::switchLed::kOnClick, &CMiniStatusRack::OnVfoLamp<2>)
+ON_EVENT(CMiniStatusRack, IDC_VFO_1 + 3, di::switchLed::kOnClick, &CMiniStatusRack::OnVfoLamp<3>)
+ON_EVENT(CMiniStatusRack, IDC_VFO_1 + 4, di::switchLed::kOnClick, &CMiniStatusRack::OnVfoLamp<4>)
 END_EVENTSINK_MAP()
 
 namespace {

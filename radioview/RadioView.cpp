@@ -4,6 +4,7 @@
 #include "app/rig/Rig.h"
 #include "platform/afx/CDocument.h"
 #include "platform/afx/Ddx.h"
+#include "platform/instruments/EventIds.h"
 #include "platform/records/PrivateMessages.h"
 #include "platform/tessary/app/ScanApp.h"
 #include "platform/tessary/model/Radio.h"
@@ -16,6 +17,8 @@
 #include "radioview/PanelCommands.h"
 #include "radioview/TrunkTrackerView.h"
 #include "resources/ResourceIds.h"
+
+namespace di = hb::instruments;
 
 IMPLEMENT_DYNCREATE(CRadioView, CEnhancedFormView)
 
@@ -68,93 +71,111 @@ END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CRadioView, CEnhancedFormView)
 // Tuning.
-ON_EVENT(CRadioView, IDC_TUNING_KNOB, 18, &CRadioView::OnTuningKnobPosition)
-ON_EVENT(CRadioView, IDC_TUNING_KNOB, 8, &CRadioView::OnTuningKnobTouched)
-ON_EVENT(CRadioView, IDC_TUNING_KNOB, 9, &CRadioView::OnTuningKnobMouse)
-ON_EVENT(CRadioView, IDC_TUNING_KNOB, 11, &CRadioView::OnTuningKnobMouse)
-ON_EVENT(CRadioView, IDC_TUNING_KNOB, 13, &CRadioView::OnTuningKnobTouched)
-ON_EVENT(CRadioView, IDC_STEP_DOWN, 9, &CRadioView::OnStepDownMouseDown)
-ON_EVENT(CRadioView, IDC_STEP_DOWN, 10, &CRadioView::OnStepDownMouseMove)
-ON_EVENT(CRadioView, IDC_STEP_DOWN, 11, &CRadioView::OnStepDownMouseUp)
-ON_EVENT(CRadioView, IDC_STEP_UP, 9, &CRadioView::OnStepUpMouseDown)
-ON_EVENT(CRadioView, IDC_STEP_UP, 10, &CRadioView::OnStepUpMouseMove)
-ON_EVENT(CRadioView, IDC_STEP_UP, 11, &CRadioView::OnStepUpMouseUp)
+ON_EVENT(CRadioView, IDC_TUNING_KNOB, di::knob::kOnPositionChangeUser,
+         &CRadioView::OnTuningKnobPosition)
+ON_EVENT(CRadioView, IDC_TUNING_KNOB, di::knob::kOnDoubleClick, &CRadioView::OnTuningKnobTouched)
+ON_EVENT(CRadioView, IDC_TUNING_KNOB, di::knob::kOnMouseDown, &CRadioView::OnTuningKnobMouse)
+ON_EVENT(CRadioView, IDC_TUNING_KNOB, di::knob::kOnMouseUp, &CRadioView::OnTuningKnobMouse)
+ON_EVENT(CRadioView, IDC_TUNING_KNOB, di::knob::kOnDragEnd, &CRadioView::OnTuningKnobTouched)
+ON_EVENT(CRadioView, IDC_STEP_DOWN, di::ledRectangle::kOnMouseDown,
+         &CRadioView::OnStepDownMouseDown)
+ON_EVENT(CRadioView, IDC_STEP_DOWN, di::ledRectangle::kOnMouseMove,
+         &CRadioView::OnStepDownMouseMove)
+ON_EVENT(CRadioView, IDC_STEP_DOWN, di::ledRectangle::kOnMouseUp, &CRadioView::OnStepDownMouseUp)
+ON_EVENT(CRadioView, IDC_STEP_UP, di::ledRectangle::kOnMouseDown, &CRadioView::OnStepUpMouseDown)
+ON_EVENT(CRadioView, IDC_STEP_UP, di::ledRectangle::kOnMouseMove, &CRadioView::OnStepUpMouseMove)
+ON_EVENT(CRadioView, IDC_STEP_UP, di::ledRectangle::kOnMouseUp, &CRadioView::OnStepUpMouseUp)
 // Keypad, VFO buttons and the name field.
-ON_EVENT(CRadioView, IDC_KEYPAD, 1, &CRadioView::OnKeypadKey)
-ON_EVENT(CRadioView, IDC_NAME_FIELD, 8, &CRadioView::OnNameFieldMouseDown)
-ON_EVENT(CRadioView, IDC_NAME_FIELD, 11, &CRadioView::OnNameFieldKey)
-ON_EVENT(CRadioView, IDC_NAME_FIELD, 2, &CRadioView::OnNameFieldChange)
-ON_EVENT(CRadioView, IDC_VFO_1 + 0, 7, &CRadioView::OnVfoButtonMouse<1>)
-ON_EVENT(CRadioView, IDC_VFO_1 + 1, 7, &CRadioView::OnVfoButtonMouse<2>)
-ON_EVENT(CRadioView, IDC_VFO_1 + 2, 7, &CRadioView::OnVfoButtonMouse<3>)
-ON_EVENT(CRadioView, IDC_VFO_1 + 3, 7, &CRadioView::OnVfoButtonMouse<4>)
-ON_EVENT(CRadioView, IDC_VFO_1 + 4, 7, &CRadioView::OnVfoButtonMouse<5>)
-ON_EVENT(CRadioView, IDC_TRUNK_VFO_1 + 0, 7, &CRadioView::OnVfoButtonMouse<1>)
-ON_EVENT(CRadioView, IDC_TRUNK_VFO_1 + 1, 7, &CRadioView::OnVfoButtonMouse<2>)
-ON_EVENT(CRadioView, IDC_TRUNK_VFO_1 + 2, 7, &CRadioView::OnVfoButtonMouse<3>)
-ON_EVENT(CRadioView, IDC_TRUNK_VFO_1 + 3, 7, &CRadioView::OnVfoButtonMouse<4>)
-ON_EVENT(CRadioView, IDC_TRUNK_VFO_1 + 4, 7, &CRadioView::OnVfoButtonMouse<5>)
+ON_EVENT(CRadioView, IDC_KEYPAD, di::phonePad::kOnKey, &CRadioView::OnKeypadKey)
+ON_EVENT(CRadioView, IDC_NAME_FIELD, di::label::kOnMouseDown, &CRadioView::OnNameFieldMouseDown)
+ON_EVENT(CRadioView, IDC_NAME_FIELD, di::label::kOnKey, &CRadioView::OnNameFieldKey)
+ON_EVENT(CRadioView, IDC_NAME_FIELD, di::label::kOnChange, &CRadioView::OnNameFieldChange)
+ON_EVENT(CRadioView, IDC_VFO_1 + 0, XTP_BUTTON_EVENT_MOUSEUP, &CRadioView::OnVfoButtonMouse<1>)
+ON_EVENT(CRadioView, IDC_VFO_1 + 1, XTP_BUTTON_EVENT_MOUSEUP, &CRadioView::OnVfoButtonMouse<2>)
+ON_EVENT(CRadioView, IDC_VFO_1 + 2, XTP_BUTTON_EVENT_MOUSEUP, &CRadioView::OnVfoButtonMouse<3>)
+ON_EVENT(CRadioView, IDC_VFO_1 + 3, XTP_BUTTON_EVENT_MOUSEUP, &CRadioView::OnVfoButtonMouse<4>)
+ON_EVENT(CRadioView, IDC_VFO_1 + 4, XTP_BUTTON_EVENT_MOUSEUP, &CRadioView::OnVfoButtonMouse<5>)
+ON_EVENT(CRadioView, IDC_TRUNK_VFO_1 + 0, XTP_BUTTON_EVENT_MOUSEUP,
+         &CRadioView::OnVfoButtonMouse<1>)
+ON_EVENT(CRadioView, IDC_TRUNK_VFO_1 + 1, XTP_BUTTON_EVENT_MOUSEUP,
+         &CRadioView::OnVfoButtonMouse<2>)
+ON_EVENT(CRadioView, IDC_TRUNK_VFO_1 + 2, XTP_BUTTON_EVENT_MOUSEUP,
+         &CRadioView::OnVfoButtonMouse<3>)
+ON_EVENT(CRadioView, IDC_TRUNK_VFO_1 + 3, XTP_BUTTON_EVENT_MOUSEUP,
+         &CRadioView::OnVfoButtonMouse<4>)
+ON_EVENT(CRadioView, IDC_TRUNK_VFO_1 + 4, XTP_BUTTON_EVENT_MOUSEUP,
+         &CRadioView::OnVfoButtonMouse<5>)
 // Setting knobs: reset, apply, save, and a press that takes the radio over.
-ON_EVENT(CRadioView, IDC_SQUELCH_KNOB, 8, &CRadioView::ResetSquelch)
-ON_EVENT(CRadioView, IDC_SQUELCH_KNOB, 18, &CRadioView::ApplySquelch)
-ON_EVENT(CRadioView, IDC_SQUELCH_KNOB, 11, &CRadioView::SaveSquelch)
-ON_EVENT(CRadioView, IDC_VOLUME_SETTING, 8, &CRadioView::ResetVolume)
-ON_EVENT(CRadioView, IDC_VOLUME_SETTING, 18, &CRadioView::ApplyVolume)
-ON_EVENT(CRadioView, IDC_VOLUME_SETTING, 11, &CRadioView::SaveVolume)
-ON_EVENT(CRadioView, IDC_BFO_KNOB, 8, &CRadioView::ResetBFO)
-ON_EVENT(CRadioView, IDC_BFO_KNOB, 18, &CRadioView::ApplyBFO)
-ON_EVENT(CRadioView, IDC_BFO_KNOB, 11, &CRadioView::SaveBFO)
-ON_EVENT(CRadioView, IDC_BFO_KNOB, 9, &CRadioView::OnInstrumentClick)
-ON_EVENT(CRadioView, IDC_GAIN_KNOB, 8, &CRadioView::ResetGain)
-ON_EVENT(CRadioView, IDC_GAIN_KNOB, 18, &CRadioView::ApplyGain)
-ON_EVENT(CRadioView, IDC_GAIN_KNOB, 11, &CRadioView::SaveGain)
-ON_EVENT(CRadioView, IDC_GAIN_KNOB, 9, &CRadioView::OnInstrumentClick)
-ON_EVENT(CRadioView, IDC_FILTER_2_KNOB, 8, &CRadioView::ResetFilter2)
-ON_EVENT(CRadioView, IDC_FILTER_2_KNOB, 18, &CRadioView::ApplyFilter2)
-ON_EVENT(CRadioView, IDC_FILTER_2_KNOB, 11, &CRadioView::SaveFilter2)
-ON_EVENT(CRadioView, IDC_FILTER_2_KNOB, 9, &CRadioView::OnInstrumentClick)
-ON_EVENT(CRadioView, IDC_FILTER_KNOB, 8, &CRadioView::ResetFilter)
-ON_EVENT(CRadioView, IDC_FILTER_KNOB, 18, &CRadioView::ApplyFilter)
-ON_EVENT(CRadioView, IDC_FILTER_KNOB, 11, &CRadioView::SaveFilter)
-ON_EVENT(CRadioView, IDC_FILTER_KNOB, 9, &CRadioView::OnInstrumentClick)
-ON_EVENT(CRadioView, IDC_NOTCH_KNOB, 8, &CRadioView::ResetNotch)
-ON_EVENT(CRadioView, IDC_NOTCH_KNOB, 18, &CRadioView::ApplyNotch)
-ON_EVENT(CRadioView, IDC_NOTCH_KNOB, 11, &CRadioView::SaveNotch)
-ON_EVENT(CRadioView, IDC_NOTCH_KNOB, 9, &CRadioView::OnInstrumentClick)
-ON_EVENT(CRadioView, IDC_VSC_KNOB, 8, &CRadioView::ResetVSC)
-ON_EVENT(CRadioView, IDC_VSC_KNOB, 4, &CRadioView::ApplyVSC)
-ON_EVENT(CRadioView, IDC_VSC_KNOB, 11, &CRadioView::SaveVSC)
-ON_EVENT(CRadioView, hb::radioview::kVscKnobAlternative, 8, &CRadioView::ResetVSC)
-ON_EVENT(CRadioView, hb::radioview::kVscKnobAlternative, 4, &CRadioView::ApplyVSC)
-ON_EVENT(CRadioView, hb::radioview::kVscKnobAlternative, 11, &CRadioView::SaveVSC)
-ON_EVENT(CRadioView, IDC_VOICE_INVERSION_KNOB, 8, &CRadioView::ResetVoiceInversion)
-ON_EVENT(CRadioView, IDC_VOICE_INVERSION_KNOB, 4, &CRadioView::ApplyVoiceInversion)
-ON_EVENT(CRadioView, IDC_VOICE_INVERSION_KNOB, 11, &CRadioView::SaveVoiceInversion)
-ON_EVENT(CRadioView, IDC_VOICE_INVERSION_KNOB, 9, &CRadioView::OnInstrumentClick)
-ON_EVENT(CRadioView, IDC_IF_SHIFT_KNOB, 8, &CRadioView::ResetIFShift)
-ON_EVENT(CRadioView, IDC_IF_SHIFT_KNOB, 18, &CRadioView::ApplyIFShift)
-ON_EVENT(CRadioView, IDC_IF_SHIFT_KNOB, 11, &CRadioView::SaveIFShift)
-ON_EVENT(CRadioView, IDC_IF_SHIFT_KNOB, 9, &CRadioView::OnInstrumentClick)
-ON_EVENT(CRadioView, IDC_AGC_ATTACK_KNOB, 8, &CRadioView::ResetAGCAttack)
-ON_EVENT(CRadioView, IDC_AGC_ATTACK_KNOB, 18, &CRadioView::ApplyAGCAttack)
-ON_EVENT(CRadioView, IDC_AGC_ATTACK_KNOB, 11, &CRadioView::SaveAGCAttack)
-ON_EVENT(CRadioView, IDC_AGC_ATTACK_KNOB, 9, &CRadioView::OnInstrumentClick)
-ON_EVENT(CRadioView, IDC_AGC_HANG_KNOB, 8, &CRadioView::ResetAGCHang)
-ON_EVENT(CRadioView, IDC_AGC_HANG_KNOB, 18, &CRadioView::ApplyAGCHang)
-ON_EVENT(CRadioView, IDC_AGC_HANG_KNOB, 11, &CRadioView::SaveAGCHang)
-ON_EVENT(CRadioView, IDC_AGC_HANG_KNOB, 9, &CRadioView::OnInstrumentClick)
-ON_EVENT(CRadioView, IDC_AGC_DECAY_KNOB, 8, &CRadioView::ResetAGCDecay)
-ON_EVENT(CRadioView, IDC_AGC_DECAY_KNOB, 18, &CRadioView::ApplyAGCDecay)
-ON_EVENT(CRadioView, IDC_AGC_DECAY_KNOB, 11, &CRadioView::SaveAGCDecay)
-ON_EVENT(CRadioView, IDC_AGC_DECAY_KNOB, 9, &CRadioView::OnInstrumentClick)
+ON_EVENT(CRadioView, IDC_SQUELCH_KNOB, di::knob::kOnDoubleClick, &CRadioView::ResetSquelch)
+ON_EVENT(CRadioView, IDC_SQUELCH_KNOB, di::knob::kOnPositionChangeUser, &CRadioView::ApplySquelch)
+ON_EVENT(CRadioView, IDC_SQUELCH_KNOB, di::knob::kOnMouseUp, &CRadioView::SaveSquelch)
+ON_EVENT(CRadioView, IDC_VOLUME_SETTING, di::knob::kOnDoubleClick, &CRadioView::ResetVolume)
+ON_EVENT(CRadioView, IDC_VOLUME_SETTING, di::knob::kOnPositionChangeUser, &CRadioView::ApplyVolume)
+ON_EVENT(CRadioView, IDC_VOLUME_SETTING, di::knob::kOnMouseUp, &CRadioView::SaveVolume)
+ON_EVENT(CRadioView, IDC_BFO_KNOB, di::knob::kOnDoubleClick, &CRadioView::ResetBFO)
+ON_EVENT(CRadioView, IDC_BFO_KNOB, di::knob::kOnPositionChangeUser, &CRadioView::ApplyBFO)
+ON_EVENT(CRadioView, IDC_BFO_KNOB, di::knob::kOnMouseUp, &CRadioView::SaveBFO)
+ON_EVENT(CRadioView, IDC_BFO_KNOB, di::knob::kOnMouseDown, &CRadioView::OnInstrumentClick)
+ON_EVENT(CRadioView, IDC_GAIN_KNOB, di::knob::kOnDoubleClick, &CRadioView::ResetGain)
+ON_EVENT(CRadioView, IDC_GAIN_KNOB, di::knob::kOnPositionChangeUser, &CRadioView::ApplyGain)
+ON_EVENT(CRadioView, IDC_GAIN_KNOB, di::knob::kOnMouseUp, &CRadioView::SaveGain)
+ON_EVENT(CRadioView, IDC_GAIN_KNOB, di::knob::kOnMouseDown, &CRadioView::OnInstrumentClick)
+ON_EVENT(CRadioView, IDC_FILTER_2_KNOB, di::knob::kOnDoubleClick, &CRadioView::ResetFilter2)
+ON_EVENT(CRadioView, IDC_FILTER_2_KNOB, di::knob::kOnPositionChangeUser, &CRadioView::ApplyFilter2)
+ON_EVENT(CRadioView, IDC_FILTER_2_KNOB, di::knob::kOnMouseUp, &CRadioView::SaveFilter2)
+ON_EVENT(CRadioView, IDC_FILTER_2_KNOB, di::knob::kOnMouseDown, &CRadioView::OnInstrumentClick)
+ON_EVENT(CRadioView, IDC_FILTER_KNOB, di::knob::kOnDoubleClick, &CRadioView::ResetFilter)
+ON_EVENT(CRadioView, IDC_FILTER_KNOB, di::knob::kOnPositionChangeUser, &CRadioView::ApplyFilter)
+ON_EVENT(CRadioView, IDC_FILTER_KNOB, di::knob::kOnMouseUp, &CRadioView::SaveFilter)
+ON_EVENT(CRadioView, IDC_FILTER_KNOB, di::knob::kOnMouseDown, &CRadioView::OnInstrumentClick)
+ON_EVENT(CRadioView, IDC_NOTCH_KNOB, di::knob::kOnDoubleClick, &CRadioView::ResetNotch)
+ON_EVENT(CRadioView, IDC_NOTCH_KNOB, di::knob::kOnPositionChangeUser, &CRadioView::ApplyNotch)
+ON_EVENT(CRadioView, IDC_NOTCH_KNOB, di::knob::kOnMouseUp, &CRadioView::SaveNotch)
+ON_EVENT(CRadioView, IDC_NOTCH_KNOB, di::knob::kOnMouseDown, &CRadioView::OnInstrumentClick)
+ON_EVENT(CRadioView, IDC_VSC_KNOB, di::knob::kOnDoubleClick, &CRadioView::ResetVSC)
+ON_EVENT(CRadioView, IDC_VSC_KNOB, di::knob::kOnPositionChange, &CRadioView::ApplyVSC)
+ON_EVENT(CRadioView, IDC_VSC_KNOB, di::knob::kOnMouseUp, &CRadioView::SaveVSC)
+ON_EVENT(CRadioView, hb::radioview::kVscKnobAlternative, di::knob::kOnDoubleClick,
+         &CRadioView::ResetVSC)
+ON_EVENT(CRadioView, hb::radioview::kVscKnobAlternative, di::knob::kOnPositionChange,
+         &CRadioView::ApplyVSC)
+ON_EVENT(CRadioView, hb::radioview::kVscKnobAlternative, di::knob::kOnMouseUp, &CRadioView::SaveVSC)
+ON_EVENT(CRadioView, IDC_VOICE_INVERSION_KNOB, di::knob::kOnDoubleClick,
+         &CRadioView::ResetVoiceInversion)
+ON_EVENT(CRadioView, IDC_VOICE_INVERSION_KNOB, di::knob::kOnPositionChange,
+         &CRadioView::ApplyVoiceInversion)
+ON_EVENT(CRadioView, IDC_VOICE_INVERSION_KNOB, di::knob::kOnMouseUp,
+         &CRadioView::SaveVoiceInversion)
+ON_EVENT(CRadioView, IDC_VOICE_INVERSION_KNOB, di::knob::kOnMouseDown,
+         &CRadioView::OnInstrumentClick)
+ON_EVENT(CRadioView, IDC_IF_SHIFT_KNOB, di::knob::kOnDoubleClick, &CRadioView::ResetIFShift)
+ON_EVENT(CRadioView, IDC_IF_SHIFT_KNOB, di::knob::kOnPositionChangeUser, &CRadioView::ApplyIFShift)
+ON_EVENT(CRadioView, IDC_IF_SHIFT_KNOB, di::knob::kOnMouseUp, &CRadioView::SaveIFShift)
+ON_EVENT(CRadioView, IDC_IF_SHIFT_KNOB, di::knob::kOnMouseDown, &CRadioView::OnInstrumentClick)
+ON_EVENT(CRadioView, IDC_AGC_ATTACK_KNOB, di::knob::kOnDoubleClick, &CRadioView::ResetAGCAttack)
+ON_EVENT(CRadioView, IDC_AGC_ATTACK_KNOB, di::knob::kOnPositionChangeUser,
+         &CRadioView::ApplyAGCAttack)
+ON_EVENT(CRadioView, IDC_AGC_ATTACK_KNOB, di::knob::kOnMouseUp, &CRadioView::SaveAGCAttack)
+ON_EVENT(CRadioView, IDC_AGC_ATTACK_KNOB, di::knob::kOnMouseDown, &CRadioView::OnInstrumentClick)
+ON_EVENT(CRadioView, IDC_AGC_HANG_KNOB, di::knob::kOnDoubleClick, &CRadioView::ResetAGCHang)
+ON_EVENT(CRadioView, IDC_AGC_HANG_KNOB, di::knob::kOnPositionChangeUser, &CRadioView::ApplyAGCHang)
+ON_EVENT(CRadioView, IDC_AGC_HANG_KNOB, di::knob::kOnMouseUp, &CRadioView::SaveAGCHang)
+ON_EVENT(CRadioView, IDC_AGC_HANG_KNOB, di::knob::kOnMouseDown, &CRadioView::OnInstrumentClick)
+ON_EVENT(CRadioView, IDC_AGC_DECAY_KNOB, di::knob::kOnDoubleClick, &CRadioView::ResetAGCDecay)
+ON_EVENT(CRadioView, IDC_AGC_DECAY_KNOB, di::knob::kOnPositionChangeUser,
+         &CRadioView::ApplyAGCDecay)
+ON_EVENT(CRadioView, IDC_AGC_DECAY_KNOB, di::knob::kOnMouseUp, &CRadioView::SaveAGCDecay)
+ON_EVENT(CRadioView, IDC_AGC_DECAY_KNOB, di::knob::kOnMouseDown, &CRadioView::OnInstrumentClick)
 // Engine notifications.
-ON_EVENT(CRadioView, IDC_STATUS_LAMP, 3, &CRadioView::OnStatusLampClick)
+ON_EVENT(CRadioView, IDC_STATUS_LAMP, di::ledRectangle::kOnClickUser,
+         &CRadioView::OnStatusLampClick)
 // Status and audio.
-ON_EVENT(CRadioView, IDC_HOLD_SWITCH, 1, &CRadioView::OnHoldSwitch)
-ON_EVENT(CRadioView, IDC_VOLUME_KNOB, 18, &CRadioView::OnVolumeKnobPosition)
-ON_EVENT(CRadioView, IDC_VOLUME_KNOB, 9, &CRadioView::OnVolumeKnobMouseDown)
-ON_EVENT(CRadioView, IDC_VOLUME_KNOB, 11, &CRadioView::OnVolumeKnobMouseUp)
-ON_EVENT(CRadioView, IDC_VOLUME_KNOB, 13, &CRadioView::OnVolumeKnobDragEnd)
+ON_EVENT(CRadioView, IDC_HOLD_SWITCH, di::switchToggle::kOnChange, &CRadioView::OnHoldSwitch)
+ON_EVENT(CRadioView, IDC_VOLUME_KNOB, di::knob::kOnPositionChangeUser,
+         &CRadioView::OnVolumeKnobPosition)
+ON_EVENT(CRadioView, IDC_VOLUME_KNOB, di::knob::kOnMouseDown, &CRadioView::OnVolumeKnobMouseDown)
+ON_EVENT(CRadioView, IDC_VOLUME_KNOB, di::knob::kOnMouseUp, &CRadioView::OnVolumeKnobMouseUp)
+ON_EVENT(CRadioView, IDC_VOLUME_KNOB, di::knob::kOnDragEnd, &CRadioView::OnVolumeKnobDragEnd)
 END_EVENTSINK_MAP()
 
 namespace {

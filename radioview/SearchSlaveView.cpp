@@ -3,6 +3,7 @@
 #include "app/radiowindow/RadioFrame.h"
 #include "app/rig/Rig.h"
 #include "platform/afx/Ddx.h"
+#include "platform/instruments/EventIds.h"
 #include "platform/records/EngineCommands.h"
 #include "platform/records/EngineStatus.h"
 #include "platform/tessary/app/ScanApp.h"
@@ -14,6 +15,8 @@
 #include <cmath>
 #include <memory>
 
+namespace di = hb::instruments;
+
 IMPLEMENT_DYNCREATE(CSearchSlaveView, CEnhancedFormView)
 
 BEGIN_MESSAGE_MAP(CSearchSlaveView, CEnhancedFormView)
@@ -22,12 +25,18 @@ ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CSearchSlaveView, CEnhancedFormView)
-ON_EVENT(CSearchSlaveView, IDC_PREEMPT_LEVEL, 18, &CSearchSlaveView::OnPreemptChange)
-ON_EVENT(CSearchSlaveView, IDC_PREEMPT_LEVEL, 11, &CSearchSlaveView::OnPreemptMouseUp)
-ON_EVENT(CSearchSlaveView, IDC_SLAVE_SQUELCH_KNOB, 18, &CSearchSlaveView::OnSquelchChange)
-ON_EVENT(CSearchSlaveView, IDC_SLAVE_SQUELCH_KNOB, 11, &CSearchSlaveView::OnSquelchMouseUp)
-ON_EVENT(CSearchSlaveView, IDC_SLAVE_SQUELCH_KNOB, 8, &CSearchSlaveView::OnSquelchReset)
-ON_EVENT(CSearchSlaveView, IDC_PRIORITY_MODE, 1, &CSearchSlaveView::OnPriorityModeChange)
+ON_EVENT(CSearchSlaveView, IDC_PREEMPT_LEVEL, di::slider::kOnPositionChangeUser,
+         &CSearchSlaveView::OnPreemptChange)
+ON_EVENT(CSearchSlaveView, IDC_PREEMPT_LEVEL, di::slider::kOnMouseUp,
+         &CSearchSlaveView::OnPreemptMouseUp)
+ON_EVENT(CSearchSlaveView, IDC_SLAVE_SQUELCH_KNOB, di::knob::kOnPositionChangeUser,
+         &CSearchSlaveView::OnSquelchChange)
+ON_EVENT(CSearchSlaveView, IDC_SLAVE_SQUELCH_KNOB, di::knob::kOnMouseUp,
+         &CSearchSlaveView::OnSquelchMouseUp)
+ON_EVENT(CSearchSlaveView, IDC_SLAVE_SQUELCH_KNOB, di::knob::kOnDoubleClick,
+         &CSearchSlaveView::OnSquelchReset)
+ON_EVENT(CSearchSlaveView, IDC_PRIORITY_MODE, di::switchRotary::kOnChange,
+         &CSearchSlaveView::OnPriorityModeChange)
 END_EVENTSINK_MAP()
 
 namespace {

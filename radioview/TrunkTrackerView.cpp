@@ -5,6 +5,7 @@
 #include "app/radiowindow/RadioFrame.h"
 #include "app/rig/Rig.h"
 #include "platform/afx/Ddx.h"
+#include "platform/instruments/EventIds.h"
 #include "platform/records/EngineCommands.h"
 #include "platform/tessary/app/ObjectHint.h"
 #include "platform/tessary/app/RosterDoc.h"
@@ -18,6 +19,8 @@
 
 #include <algorithm>
 #include <ctime>
+
+namespace di = hb::instruments;
 
 namespace {
 
@@ -117,11 +120,16 @@ ON_BN_CLICKED(IDC_SHOW_IN_SCAN_LIST, &CTrunkTrackerView::OnGoToKey)
 END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CTrunkTrackerView, CRadioView)
-ON_EVENT(CTrunkTrackerView, IDC_ID_MATRIX, 1, &CTrunkTrackerView::OnIdMatrixClick)
-ON_EVENT(CTrunkTrackerView, IDC_BANK_MODE_COLUMN, 1, &CTrunkTrackerView::OnBankModeClick)
-ON_EVENT(CTrunkTrackerView, IDC_TONE_CONTROL, 4, &CTrunkTrackerView::OnToneControl)
-ON_EVENT(CTrunkTrackerView, IDC_PRIORITY_MODE, 4, &CTrunkTrackerView::OnPriorityMode)
-ON_EVENT(CTrunkTrackerView, IDC_DATA_SKIP, 4, &CTrunkTrackerView::OnDataSkip)
+ON_EVENT(CTrunkTrackerView, IDC_ID_MATRIX, di::ledMatrix::kOnClick,
+         &CTrunkTrackerView::OnIdMatrixClick)
+ON_EVENT(CTrunkTrackerView, IDC_BANK_MODE_COLUMN, di::ledMatrix::kOnClick,
+         &CTrunkTrackerView::OnBankModeClick)
+ON_EVENT(CTrunkTrackerView, IDC_TONE_CONTROL, di::switchSlider::kOnPositionChangeUser,
+         &CTrunkTrackerView::OnToneControl)
+ON_EVENT(CTrunkTrackerView, IDC_PRIORITY_MODE, di::switchSlider::kOnPositionChangeUser,
+         &CTrunkTrackerView::OnPriorityMode)
+ON_EVENT(CTrunkTrackerView, IDC_DATA_SKIP, di::switchSlider::kOnPositionChangeUser,
+         &CTrunkTrackerView::OnDataSkip)
 END_EVENTSINK_MAP()
 
 CTrunkTrackerView::CTrunkTrackerView() : CTrunkTrackerView(IDD_TRUNKTRACKER_VIEW) {}

@@ -4,6 +4,7 @@
 #include "platform/afx/CFrameWnd.h"
 #include "platform/afx/Ddx.h"
 #include "platform/afx/EventSinkMap.h"
+#include "platform/instruments/EventIds.h"
 #include "platform/records/PrivateMessages.h"
 #include "platform/tessary/app/BandSelect.h"
 #include "platform/tessary/app/ScanApp.h"
@@ -17,6 +18,8 @@
 
 #include <algorithm>
 #include <cstdio>
+
+namespace di = hb::instruments;
 
 IMPLEMENT_DYNCREATE(CRFAnalyzerView, CSweepView)
 
@@ -43,37 +46,66 @@ ON_COMMAND(ID_ANALYZER_BAND_SNAP_TUNE, &CRFAnalyzerView::OnBandSnapTune)
 END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CRFAnalyzerView, CSweepView)
-ON_EVENT(CRFAnalyzerView, IDC_ANALYZER_PLOT, 4, &CRFAnalyzerView::OnPlotPointer)
-ON_EVENT(CRFAnalyzerView, IDC_ANALYZER_PLOT, 6, &CRFAnalyzerView::OnPlotCursor)
-ON_EVENT(CRFAnalyzerView, IDC_ANALYZER_PLOT, 53, &CRFAnalyzerView::OnPlotClick)
-ON_EVENT(CRFAnalyzerView, IDC_ANALYZER_START, 10, &CRFAnalyzerView::OnStartEntry)
-ON_EVENT(CRFAnalyzerView, IDC_ANALYZER_END, 10, &CRFAnalyzerView::OnEndEntry)
-ON_EVENT(CRFAnalyzerView, IDC_ANALYZER_DETAIL, 2, &CRFAnalyzerView::OnDetail)
-ON_EVENT(CRFAnalyzerView, IDC_ANALYZER_COLOR_SCHEME, 2, &CRFAnalyzerView::OnSchemeChosen)
-ON_EVENT(CRFAnalyzerView, IDC_ANALYZER_BAND_SNAP, 2, &CRFAnalyzerView::OnBandSnap)
-ON_EVENT(CRFAnalyzerView, IDC_ANALYZER_MARKERS, 2, &CRFAnalyzerView::OnMarkers)
-ON_EVENT(CRFAnalyzerView, IDC_ANALYZER_SIGNAL_TRACE, 2, &CRFAnalyzerView::OnSignalTrace)
-ON_EVENT(CRFAnalyzerView, IDC_ANALYZER_AVERAGE_TRACE, 2, &CRFAnalyzerView::OnAverageTrace)
-ON_EVENT(CRFAnalyzerView, IDC_ANALYZER_MINIMUM_TRACE, 2, &CRFAnalyzerView::OnMinimumTrace)
-ON_EVENT(CRFAnalyzerView, IDC_ANALYZER_MAXIMUM_TRACE, 2, &CRFAnalyzerView::OnMaximumTrace)
-ON_EVENT(CRFAnalyzerView, IDC_ANALYZER_FILTER, 2, &CRFAnalyzerView::OnFilterChosen)
-ON_EVENT(CRFAnalyzerView, IDC_ANALYZER_MODE, 2, &CRFAnalyzerView::OnModeChosen)
-ON_EVENT(CRFAnalyzerView, IDC_ANALYZER_LIST_A, 2, &CRFAnalyzerView::OnListAChosen)
-ON_EVENT(CRFAnalyzerView, IDC_ANALYZER_LIST_B, 2, &CRFAnalyzerView::OnListBChosen)
-ON_EVENT(CRFAnalyzerView, IDC_ANALYZER_LIST_C, 2, &CRFAnalyzerView::OnListCChosen)
-ON_EVENT(CRFAnalyzerView, IDC_ANALYZER_VOLUME, 18, &CRFAnalyzerView::OnVolumeMoving)
-ON_EVENT(CRFAnalyzerView, IDC_ANALYZER_VOLUME, 8, &CRFAnalyzerView::OnVolumeReset)
-ON_EVENT(CRFAnalyzerView, IDC_ANALYZER_VOLUME, 11, &CRFAnalyzerView::OnVolumeReleased)
-ON_EVENT(CRFAnalyzerView, IDC_ANALYZER_SQUELCH, 18, &CRFAnalyzerView::OnSquelchMoving)
-ON_EVENT(CRFAnalyzerView, IDC_ANALYZER_SQUELCH, 8, &CRFAnalyzerView::OnSquelchReset)
-ON_EVENT(CRFAnalyzerView, IDC_ANALYZER_SQUELCH, 11, &CRFAnalyzerView::OnSquelchReleased)
-ON_EVENT(CRFAnalyzerView, IDC_ANALYZER_GAIN, 18, &CRFAnalyzerView::OnGainMoving)
-ON_EVENT(CRFAnalyzerView, IDC_ANALYZER_GAIN, 8, &CRFAnalyzerView::OnGainReset)
-ON_EVENT(CRFAnalyzerView, IDC_ANALYZER_GAIN, 11, &CRFAnalyzerView::OnGainReleased)
-ON_EVENT(CRFAnalyzerView, IDC_ANALYZER_PAN_ZOOM, 1, &CRFAnalyzerView::OnPanLeft)
-ON_EVENT(CRFAnalyzerView, IDC_ANALYZER_PAN_ZOOM, 2, &CRFAnalyzerView::OnZoomIn)
-ON_EVENT(CRFAnalyzerView, IDC_ANALYZER_PAN_ZOOM, 3, &CRFAnalyzerView::OnPanRight)
-ON_EVENT(CRFAnalyzerView, IDC_ANALYZER_PAN_ZOOM, 4, &CRFAnalyzerView::OnZoomOut)
+ON_EVENT(CRFAnalyzerView, IDC_ANALYZER_PLOT, di::plot::kOnPointerMove,
+         &CRFAnalyzerView::OnPlotPointer)
+ON_EVENT(CRFAnalyzerView, IDC_ANALYZER_PLOT, di::plot::kOnCursorMove,
+         &CRFAnalyzerView::OnPlotCursor)
+ON_EVENT(CRFAnalyzerView, IDC_ANALYZER_PLOT, di::plot::kOnClick, &CRFAnalyzerView::OnPlotClick)
+ON_EVENT(CRFAnalyzerView, IDC_ANALYZER_START, di::analogOutput::kOnCommit,
+         &CRFAnalyzerView::OnStartEntry)
+ON_EVENT(CRFAnalyzerView, IDC_ANALYZER_END, di::analogOutput::kOnCommit,
+         &CRFAnalyzerView::OnEndEntry)
+ON_EVENT(CRFAnalyzerView, IDC_ANALYZER_DETAIL, di::modeComboBox::kOnChange,
+         &CRFAnalyzerView::OnDetail)
+ON_EVENT(CRFAnalyzerView, IDC_ANALYZER_COLOR_SCHEME, di::modeComboBox::kOnChange,
+         &CRFAnalyzerView::OnSchemeChosen)
+ON_EVENT(CRFAnalyzerView, IDC_ANALYZER_BAND_SNAP, di::switchLed::kOnClickUser,
+         &CRFAnalyzerView::OnBandSnap)
+ON_EVENT(CRFAnalyzerView, IDC_ANALYZER_MARKERS, di::switchLed::kOnClickUser,
+         &CRFAnalyzerView::OnMarkers)
+ON_EVENT(CRFAnalyzerView, IDC_ANALYZER_SIGNAL_TRACE, di::switchLed::kOnClickUser,
+         &CRFAnalyzerView::OnSignalTrace)
+ON_EVENT(CRFAnalyzerView, IDC_ANALYZER_AVERAGE_TRACE, di::switchLed::kOnClickUser,
+         &CRFAnalyzerView::OnAverageTrace)
+ON_EVENT(CRFAnalyzerView, IDC_ANALYZER_MINIMUM_TRACE, di::switchLed::kOnClickUser,
+         &CRFAnalyzerView::OnMinimumTrace)
+ON_EVENT(CRFAnalyzerView, IDC_ANALYZER_MAXIMUM_TRACE, di::switchLed::kOnClickUser,
+         &CRFAnalyzerView::OnMaximumTrace)
+ON_EVENT(CRFAnalyzerView, IDC_ANALYZER_FILTER, di::modeComboBox::kOnChange,
+         &CRFAnalyzerView::OnFilterChosen)
+ON_EVENT(CRFAnalyzerView, IDC_ANALYZER_MODE, di::modeComboBox::kOnChange,
+         &CRFAnalyzerView::OnModeChosen)
+ON_EVENT(CRFAnalyzerView, IDC_ANALYZER_LIST_A, di::modeComboBox::kOnChange,
+         &CRFAnalyzerView::OnListAChosen)
+ON_EVENT(CRFAnalyzerView, IDC_ANALYZER_LIST_B, di::modeComboBox::kOnChange,
+         &CRFAnalyzerView::OnListBChosen)
+ON_EVENT(CRFAnalyzerView, IDC_ANALYZER_LIST_C, di::modeComboBox::kOnChange,
+         &CRFAnalyzerView::OnListCChosen)
+ON_EVENT(CRFAnalyzerView, IDC_ANALYZER_VOLUME, di::knob::kOnPositionChangeUser,
+         &CRFAnalyzerView::OnVolumeMoving)
+ON_EVENT(CRFAnalyzerView, IDC_ANALYZER_VOLUME, di::knob::kOnDoubleClick,
+         &CRFAnalyzerView::OnVolumeReset)
+ON_EVENT(CRFAnalyzerView, IDC_ANALYZER_VOLUME, di::knob::kOnMouseUp,
+         &CRFAnalyzerView::OnVolumeReleased)
+ON_EVENT(CRFAnalyzerView, IDC_ANALYZER_SQUELCH, di::knob::kOnPositionChangeUser,
+         &CRFAnalyzerView::OnSquelchMoving)
+ON_EVENT(CRFAnalyzerView, IDC_ANALYZER_SQUELCH, di::knob::kOnDoubleClick,
+         &CRFAnalyzerView::OnSquelchReset)
+ON_EVENT(CRFAnalyzerView, IDC_ANALYZER_SQUELCH, di::knob::kOnMouseUp,
+         &CRFAnalyzerView::OnSquelchReleased)
+ON_EVENT(CRFAnalyzerView, IDC_ANALYZER_GAIN, di::knob::kOnPositionChangeUser,
+         &CRFAnalyzerView::OnGainMoving)
+ON_EVENT(CRFAnalyzerView, IDC_ANALYZER_GAIN, di::knob::kOnDoubleClick,
+         &CRFAnalyzerView::OnGainReset)
+ON_EVENT(CRFAnalyzerView, IDC_ANALYZER_GAIN, di::knob::kOnMouseUp, &CRFAnalyzerView::OnGainReleased)
+ON_EVENT(CRFAnalyzerView, IDC_ANALYZER_PAN_ZOOM, di::switchQuad::kOnPushLeft,
+         &CRFAnalyzerView::OnPanLeft)
+ON_EVENT(CRFAnalyzerView, IDC_ANALYZER_PAN_ZOOM, di::switchQuad::kOnPushUp,
+         &CRFAnalyzerView::OnZoomIn)
+ON_EVENT(CRFAnalyzerView, IDC_ANALYZER_PAN_ZOOM, di::switchQuad::kOnPushRight,
+         &CRFAnalyzerView::OnPanRight)
+ON_EVENT(CRFAnalyzerView, IDC_ANALYZER_PAN_ZOOM, di::switchQuad::kOnPushDown,
+         &CRFAnalyzerView::OnZoomOut)
 END_EVENTSINK_MAP()
 
 namespace {

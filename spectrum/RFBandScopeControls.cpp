@@ -4,6 +4,7 @@
 #include "platform/afx/CFrameWnd.h"
 #include "platform/afx/Ddx.h"
 #include "platform/afx/EventSinkMap.h"
+#include "platform/instruments/EventIds.h"
 #include "platform/records/PrivateMessages.h"
 #include "platform/tessary/app/BandSelect.h"
 #include "platform/tessary/app/ScanApp.h"
@@ -21,6 +22,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+
+namespace di = hb::instruments;
 
 BEGIN_MESSAGE_MAP(CRFBandScopeView, CSweepView)
 ON_WM_TIMER()
@@ -48,40 +51,73 @@ ON_UPDATE_COMMAND_UI(ID_SCOPE_IGNORED, &CRFBandScopeView::OnUpdateIgnored)
 END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CRFBandScopeView, CSweepView)
-ON_EVENT(CRFBandScopeView, IDC_SCOPE_DISPLAY_MODE, 4, &CRFBandScopeView::OnDisplayMode)
-ON_EVENT(CRFBandScopeView, IDC_SCOPE_PLOT, 4, &CRFBandScopeView::OnPlotMouseMove)
-ON_EVENT(CRFBandScopeView, IDC_SCOPE_PLOT, 53, &CRFBandScopeView::OnPlotClick)
-ON_EVENT(CRFBandScopeView, IDC_SCOPE_PLOT, 33, &CRFBandScopeView::OnPlotAreaLimits)
-ON_EVENT(CRFBandScopeView, IDC_SCOPE_START, 10, &CRFBandScopeView::OnStartChange)
-ON_EVENT(CRFBandScopeView, IDC_SCOPE_END, 10, &CRFBandScopeView::OnEndChange)
-ON_EVENT(CRFBandScopeView, IDC_SCOPE_STEP, 10, &CRFBandScopeView::OnStepChange)
-ON_EVENT(CRFBandScopeView, IDC_SCOPE_BANDWIDTH, 2, &CRFBandScopeView::OnBandwidthChange)
-ON_EVENT(CRFBandScopeView, IDC_SCOPE_LIST_A, 2, &CRFBandScopeView::OnListAChange)
-ON_EVENT(CRFBandScopeView, IDC_SCOPE_LIST_C, 2, &CRFBandScopeView::OnListCChange)
-ON_EVENT(CRFBandScopeView, IDC_SCOPE_LIST_B, 2, &CRFBandScopeView::OnListBChange)
-ON_EVENT(CRFBandScopeView, IDC_SCOPE_MODE, 2, &CRFBandScopeView::OnModeChange)
-ON_EVENT(CRFBandScopeView, IDC_SCOPE_SQUELCH, 18, &CRFBandScopeView::OnSquelchKnob)
-ON_EVENT(CRFBandScopeView, IDC_SCOPE_SQUELCH, 8, &CRFBandScopeView::OnSquelchDefault)
-ON_EVENT(CRFBandScopeView, IDC_SCOPE_SQUELCH, 11, &CRFBandScopeView::OnSquelchRelease)
-ON_EVENT(CRFBandScopeView, IDC_SCOPE_VOLUME, 18, &CRFBandScopeView::OnVolumeKnob)
-ON_EVENT(CRFBandScopeView, IDC_SCOPE_VOLUME, 8, &CRFBandScopeView::OnVolumeDefault)
-ON_EVENT(CRFBandScopeView, IDC_SCOPE_VOLUME, 11, &CRFBandScopeView::OnVolumeRelease)
-ON_EVENT(CRFBandScopeView, IDC_SCOPE_THIRD_KNOB, 18, &CRFBandScopeView::OnThirdKnob)
-ON_EVENT(CRFBandScopeView, IDC_SCOPE_THIRD_KNOB, 8, &CRFBandScopeView::OnThirdDefault)
-ON_EVENT(CRFBandScopeView, IDC_SCOPE_THIRD_KNOB, 11, &CRFBandScopeView::OnThirdRelease)
-ON_EVENT(CRFBandScopeView, IDC_SCOPE_COLOR_SCHEME, 2, &CRFBandScopeView::ApplyColorScheme)
-ON_EVENT(CRFBandScopeView, IDC_SCOPE_THRESHOLD_SLIDER, 18, &CRFBandScopeView::OnThresholdSlider)
-ON_EVENT(CRFBandScopeView, IDC_SCOPE_ALERT_HOLD, 1, &CRFBandScopeView::OnAlertHoldSwitch)
-ON_EVENT(CRFBandScopeView, IDC_SCOPE_ALERT_LOG, 1, &CRFBandScopeView::OnAlertLogSwitch)
-ON_EVENT(CRFBandScopeView, IDC_SCOPE_RECORD, 1, &CRFBandScopeView::OnRecordSwitch)
-ON_EVENT(CRFBandScopeView, IDC_SCOPE_ALERT_SOUND, 2, &CRFBandScopeView::OnAlertSoundChange)
-ON_EVENT(CRFBandScopeView, IDC_SCOPE_TIME_OUT, 2, &CRFBandScopeView::OnTimeOutChange)
-ON_EVENT(CRFBandScopeView, IDC_SCOPE_ALERT_DELAY, 2, &CRFBandScopeView::OnAlertDelayChange)
-ON_EVENT(CRFBandScopeView, IDC_SCOPE_RANGE_BUTTONS, 1, &CRFBandScopeView::OnHalfSpanDown)
-ON_EVENT(CRFBandScopeView, IDC_SCOPE_RANGE_BUTTONS, 2, &CRFBandScopeView::OnZoomIn)
-ON_EVENT(CRFBandScopeView, IDC_SCOPE_RANGE_BUTTONS, 3, &CRFBandScopeView::OnHalfSpanUp)
-ON_EVENT(CRFBandScopeView, IDC_SCOPE_RANGE_BUTTONS, 4, &CRFBandScopeView::OnZoomOut)
-ON_EVENT(CRFBandScopeView, IDC_SCOPE_FAST_MODE, 1, &CRFBandScopeView::OnFastModeSwitch)
+ON_EVENT(CRFBandScopeView, IDC_SCOPE_DISPLAY_MODE, di::switchSlider::kOnPositionChangeUser,
+         &CRFBandScopeView::OnDisplayMode)
+ON_EVENT(CRFBandScopeView, IDC_SCOPE_PLOT, di::plot::kOnPointerMove,
+         &CRFBandScopeView::OnPlotMouseMove)
+ON_EVENT(CRFBandScopeView, IDC_SCOPE_PLOT, di::plot::kOnClick, &CRFBandScopeView::OnPlotClick)
+ON_EVENT(CRFBandScopeView, IDC_SCOPE_PLOT, di::plot::kOnDataAreaLimits,
+         &CRFBandScopeView::OnPlotAreaLimits)
+ON_EVENT(CRFBandScopeView, IDC_SCOPE_START, di::analogOutput::kOnCommit,
+         &CRFBandScopeView::OnStartChange)
+ON_EVENT(CRFBandScopeView, IDC_SCOPE_END, di::analogOutput::kOnCommit,
+         &CRFBandScopeView::OnEndChange)
+ON_EVENT(CRFBandScopeView, IDC_SCOPE_STEP, di::analogOutput::kOnCommit,
+         &CRFBandScopeView::OnStepChange)
+ON_EVENT(CRFBandScopeView, IDC_SCOPE_BANDWIDTH, di::modeComboBox::kOnChange,
+         &CRFBandScopeView::OnBandwidthChange)
+ON_EVENT(CRFBandScopeView, IDC_SCOPE_LIST_A, di::modeComboBox::kOnChange,
+         &CRFBandScopeView::OnListAChange)
+ON_EVENT(CRFBandScopeView, IDC_SCOPE_LIST_C, di::modeComboBox::kOnChange,
+         &CRFBandScopeView::OnListCChange)
+ON_EVENT(CRFBandScopeView, IDC_SCOPE_LIST_B, di::modeComboBox::kOnChange,
+         &CRFBandScopeView::OnListBChange)
+ON_EVENT(CRFBandScopeView, IDC_SCOPE_MODE, di::modeComboBox::kOnChange,
+         &CRFBandScopeView::OnModeChange)
+ON_EVENT(CRFBandScopeView, IDC_SCOPE_SQUELCH, di::knob::kOnPositionChangeUser,
+         &CRFBandScopeView::OnSquelchKnob)
+ON_EVENT(CRFBandScopeView, IDC_SCOPE_SQUELCH, di::knob::kOnDoubleClick,
+         &CRFBandScopeView::OnSquelchDefault)
+ON_EVENT(CRFBandScopeView, IDC_SCOPE_SQUELCH, di::knob::kOnMouseUp,
+         &CRFBandScopeView::OnSquelchRelease)
+ON_EVENT(CRFBandScopeView, IDC_SCOPE_VOLUME, di::knob::kOnPositionChangeUser,
+         &CRFBandScopeView::OnVolumeKnob)
+ON_EVENT(CRFBandScopeView, IDC_SCOPE_VOLUME, di::knob::kOnDoubleClick,
+         &CRFBandScopeView::OnVolumeDefault)
+ON_EVENT(CRFBandScopeView, IDC_SCOPE_VOLUME, di::knob::kOnMouseUp,
+         &CRFBandScopeView::OnVolumeRelease)
+ON_EVENT(CRFBandScopeView, IDC_SCOPE_THIRD_KNOB, di::knob::kOnPositionChangeUser,
+         &CRFBandScopeView::OnThirdKnob)
+ON_EVENT(CRFBandScopeView, IDC_SCOPE_THIRD_KNOB, di::knob::kOnDoubleClick,
+         &CRFBandScopeView::OnThirdDefault)
+ON_EVENT(CRFBandScopeView, IDC_SCOPE_THIRD_KNOB, di::knob::kOnMouseUp,
+         &CRFBandScopeView::OnThirdRelease)
+ON_EVENT(CRFBandScopeView, IDC_SCOPE_COLOR_SCHEME, di::modeComboBox::kOnChange,
+         &CRFBandScopeView::ApplyColorScheme)
+ON_EVENT(CRFBandScopeView, IDC_SCOPE_THRESHOLD_SLIDER, di::slider::kOnPositionChangeUser,
+         &CRFBandScopeView::OnThresholdSlider)
+ON_EVENT(CRFBandScopeView, IDC_SCOPE_ALERT_HOLD, di::switchSlider::kOnPositionChange,
+         &CRFBandScopeView::OnAlertHoldSwitch)
+ON_EVENT(CRFBandScopeView, IDC_SCOPE_ALERT_LOG, di::switchSlider::kOnPositionChange,
+         &CRFBandScopeView::OnAlertLogSwitch)
+ON_EVENT(CRFBandScopeView, IDC_SCOPE_RECORD, di::switchSlider::kOnPositionChange,
+         &CRFBandScopeView::OnRecordSwitch)
+ON_EVENT(CRFBandScopeView, IDC_SCOPE_ALERT_SOUND, di::modeComboBox::kOnChange,
+         &CRFBandScopeView::OnAlertSoundChange)
+ON_EVENT(CRFBandScopeView, IDC_SCOPE_TIME_OUT, di::modeComboBox::kOnChange,
+         &CRFBandScopeView::OnTimeOutChange)
+ON_EVENT(CRFBandScopeView, IDC_SCOPE_ALERT_DELAY, di::modeComboBox::kOnChange,
+         &CRFBandScopeView::OnAlertDelayChange)
+ON_EVENT(CRFBandScopeView, IDC_SCOPE_RANGE_BUTTONS, di::switchQuad::kOnPushLeft,
+         &CRFBandScopeView::OnHalfSpanDown)
+ON_EVENT(CRFBandScopeView, IDC_SCOPE_RANGE_BUTTONS, di::switchQuad::kOnPushUp,
+         &CRFBandScopeView::OnZoomIn)
+ON_EVENT(CRFBandScopeView, IDC_SCOPE_RANGE_BUTTONS, di::switchQuad::kOnPushRight,
+         &CRFBandScopeView::OnHalfSpanUp)
+ON_EVENT(CRFBandScopeView, IDC_SCOPE_RANGE_BUTTONS, di::switchQuad::kOnPushDown,
+         &CRFBandScopeView::OnZoomOut)
+ON_EVENT(CRFBandScopeView, IDC_SCOPE_FAST_MODE, di::switchSlider::kOnPositionChange,
+         &CRFBandScopeView::OnFastModeSwitch)
 END_EVENTSINK_MAP()
 
 namespace {

@@ -1,4 +1,5 @@
 #include "platform/instruments/Dispids.h"
+#include "platform/instruments/EventIds.h"
 #include "platform/instruments/KindInfo.h"
 #include "platform/win/core/NoCase.h"
 
@@ -55,7 +56,7 @@ void AddStyledKinds(std::vector<KindInfo>& kinds) {
                           Color(kFontColor, "FontColor", 0), Double(kValue, "Value", 0),
                           Int(kPrecision, "Precision", 3), Double(kLowerLimit, "LowerLimit", 0),
                           Double(kUpperLimit, "UpperLimit", 0), Font(kFont)},
-                         {{1, Gesture::Change, {}}, {10, Gesture::Commit, {}}}});
+                         {{kOnChange, Gesture::Change, {}}, {kOnCommit, Gesture::Commit, {}}}});
     }
     {
         using namespace sevenSegmentClockSMPTE;
@@ -75,10 +76,10 @@ void AddStyledKinds(std::vector<KindInfo>& kinds) {
                          "{0A36239C-2E5E-11D3-85BF-00105AC8B715}",
                          {BackColor(kFace), Bool(kTransparent, "Transparent", false),
                           Color(kBackGroundColor, "BackGroundColor", kFace)},
-                         {{1, Gesture::PushLeft, {}},
-                          {2, Gesture::PushUp, {}},
-                          {3, Gesture::PushRight, {}},
-                          {4, Gesture::PushDown, {}}}});
+                         {{kOnPushLeft, Gesture::PushLeft, {}},
+                          {kOnPushUp, Gesture::PushUp, {}},
+                          {kOnPushRight, Gesture::PushRight, {}},
+                          {kOnPushDown, Gesture::PushDown, {}}}});
     }
     {
         using namespace panel;
@@ -107,7 +108,7 @@ void AddStyledKinds(std::vector<KindInfo>& kinds) {
                          "{C5412E57-2E2F-11D3-85BF-00105AC8B715}",
                          {BackColor(0xFFFFFF), Color(kFontColor, "FontColor", 0),
                           Color(kButtonColor, "ButtonColor", kFace)},
-                         {{2, Gesture::Change, {}}}});
+                         {{kOnChange, Gesture::Change, {}}}});
     }
 }
 
@@ -141,12 +142,12 @@ std::vector<KindInfo> MakeKinds() {
               Color(kIndicatorHubColor, "IndicatorHubColor", 0x404040),
               Color(kIndicatorColor, "IndicatorColor", 0xFFFFFF),
               Bool(kPositionLabelVisible, "PositionLabelVisible", true)},
-             {{4, G::PositionChange, {}},
-              {18, G::PositionChange, {}},
-              {8, G::DoubleClick, {}},
-              {9, G::MouseDown, kMouseArgs},
-              {11, G::MouseUp, kMouseArgs},
-              {13, G::DragEnd, {}}}});
+             {{kOnPositionChange, G::PositionChange, {}},
+              {kOnPositionChangeUser, G::PositionChange, {}},
+              {kOnDoubleClick, G::DoubleClick, {}},
+              {kOnMouseDown, G::MouseDown, kMouseArgs},
+              {kOnMouseUp, G::MouseUp, kMouseArgs},
+              {kOnDragEnd, G::DragEnd, {}}}});
     }
     {
         using namespace ledRectangle;
@@ -160,11 +161,11 @@ std::vector<KindInfo> MakeKinds() {
               Color(kActiveColor, "ActiveColor", kGreen),
               Color(kInactiveColor, "InactiveColor", kDarkGreen), Int(kBevelOuter, "BevelOuter", 1),
               Int(kBevelInner, "BevelInner", 0)},
-             {{2, G::Click, {}},
-              {3, G::Click, {}},
-              {9, G::MouseDown, kMouseArgs},
-              {10, G::MouseMove, kMouseArgs},
-              {11, G::MouseUp, kMouseArgs}}});
+             {{kOnClick, G::Click, {}},
+              {kOnClickUser, G::Click, {}},
+              {kOnMouseDown, G::MouseDown, kMouseArgs},
+              {kOnMouseMove, G::MouseMove, kMouseArgs},
+              {kOnMouseUp, G::MouseUp, kMouseArgs}}});
     }
     {
         using namespace sevenSegmentAnalog;
@@ -232,7 +233,7 @@ std::vector<KindInfo> MakeKinds() {
                          "{0A362397-2E5E-11D3-85BF-00105AC8B715}",
                          {BackColor(kFace), Bool(kActive, "Active", false),
                           Int(kSwitchStyle, "SwitchStyle", 0), Int(kBorderStyle, "BorderStyle", 1)},
-                         {{1, G::Change, {}}}});
+                         {{kOnChange, G::Change, {}}}});
     }
     {
         using namespace label;
@@ -245,13 +246,15 @@ std::vector<KindInfo> MakeKinds() {
               Color(kBackGroundColor, "BackGroundColor", kFace),
               Bool(kHighlight, "Highlight", false), Color(kFontColor, "FontColor", 0),
               Bool(kEditable, "Editable", false)},
-             {{2, G::Change, {}}, {8, G::MouseDown, kMouseArgs}, {11, G::Key, kKeyArgs}}});
+             {{kOnChange, G::Change, {}},
+              {kOnMouseDown, G::MouseDown, kMouseArgs},
+              {kOnKey, G::Key, kKeyArgs}}});
     }
     kinds.push_back({Kind::PhonePad,
                      "TiPhonePad",
                      "{A8BB3D6D-ACF3-4516-9090-FF76D4EEC5FA}",
                      {BackColor(kFace)},
-                     {{1, G::Key, kKeyArgs}}});
+                     {{phonePad::kOnKey, G::Key, kKeyArgs}}});
     {
         using namespace ledRound;
         kinds.push_back({Kind::LedRound,
@@ -280,7 +283,8 @@ std::vector<KindInfo> MakeKinds() {
               Color(kTrackColor, "TrackColor", 0), Color(kTrackEdgeColor, "TrackEdgeColor", 0),
               Color(kTickColor, "TickColor", 0), Color(kTickShadowColor, "TickShadowColor", 0),
               Text(kPositionCaptions, "PositionCaptions", "")},
-             {{1, G::PositionChange, {}}, {4, G::PositionChange, {}}}});
+             {{kOnPositionChange, G::PositionChange, {}},
+              {kOnPositionChangeUser, G::PositionChange, {}}}});
     }
     {
         using namespace switchLed;
@@ -293,7 +297,7 @@ std::vector<KindInfo> MakeKinds() {
               Color(kActiveColor, "ActiveColor", kGreen), Color(kCaptionColor, "CaptionColor", 0),
               Color(kFaceColor, "FaceColor", kFace),
               Color(kInactiveColor, "InactiveColor", kDarkGreen)},
-             {{1, G::Click, {}}, {2, G::Click, {}}}});
+             {{kOnClick, G::Click, {}}, {kOnClickUser, G::Click, {}}}});
     }
     {
         using namespace ledMatrix;
@@ -305,10 +309,10 @@ std::vector<KindInfo> MakeKinds() {
               Color(kIndicatorActiveColor, "IndicatorActiveColor", kGreen),
               Color(kIndicatorInactiveColor, "IndicatorInactiveColor", kDarkGreen),
               Color(kCaptionColor, "CaptionColor", 0)},
-             {{1, G::Click, {{"Row", ArgType::Short}, {"Col", ArgType::Short}}},
-              {9, G::MouseDown, kMouseArgs},
-              {10, G::MouseMove, kMouseArgs},
-              {11, G::MouseUp, kMouseArgs}}});
+             {{kOnClick, G::Click, {{"Row", ArgType::Short}, {"Col", ArgType::Short}}},
+              {kOnMouseDown, G::MouseDown, kMouseArgs},
+              {kOnMouseMove, G::MouseMove, kMouseArgs},
+              {kOnMouseUp, G::MouseUp, kMouseArgs}}});
     }
     {
         using namespace switchRocker;
@@ -317,7 +321,7 @@ std::vector<KindInfo> MakeKinds() {
                          "{E5F63B8D-D2A6-11D3-85C2-00A0CC3A58C9}",
                          {BackColor(kFace), Int(kPosition, "Position", 0),
                           Color(kFaceColor, "FaceColor", 0x404040)},
-                         {{1, G::Change, {}}}});
+                         {{kOnChange, G::Change, {}}}});
     }
     kinds.push_back({Kind::SpectrumDisplay,
                      "TiSpectrumDisplay",
@@ -359,10 +363,10 @@ std::vector<KindInfo> MakeKinds() {
               Color(kTickLabelColor, "TickLabelColor", 0), Int(kBorderStyle, "BorderStyle", 1),
               Bool(kShowFocusRect, "ShowFocusRect", true), Double(kPosition, "Position", 0),
               Double(kPositionMin, "PositionMin", 0), Double(kPositionMax, "PositionMax", 100)},
-             {{4, G::PositionChange, {}},
-              {18, G::PositionChange, {}},
-              {9, G::MouseDown, kMouseArgs},
-              {11, G::MouseUp, kMouseArgs}}});
+             {{kOnPositionChange, G::PositionChange, {}},
+              {kOnPositionChangeUser, G::PositionChange, {}},
+              {kOnMouseDown, G::MouseDown, kMouseArgs},
+              {kOnMouseUp, G::MouseUp, kMouseArgs}}});
     }
     {
         using namespace switchRotary;
@@ -375,7 +379,7 @@ std::vector<KindInfo> MakeKinds() {
               Color(kPointerColor, "PointerColor", 0xFFFFFF),
               Color(kTickLabelColor, "TickLabelColor", 0),
               Color(kBackGroundColor, "BackGroundColor", kFace)},
-             {{1, G::Change, {}}}});
+             {{kOnChange, G::Change, {}}}});
     }
     {
         using namespace linearGauge;
@@ -389,7 +393,7 @@ std::vector<KindInfo> MakeKinds() {
                           Color(kPointer0Color, "Pointer0Color", kGreen),
                           Color(kPointer1Color, "Pointer1Color", 0x00FFFF),
                           Int(kBorderStyle, "BorderStyle", 1)},
-                         {{5, G::Click, {}}}});
+                         {{kOnClick, G::Click, {}}}});
     }
     AddStyledKinds(kinds);
     return kinds;

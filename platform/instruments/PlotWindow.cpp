@@ -1,6 +1,7 @@
 // The plot's window: its state by window, its events and the user's gestures.
 #include "platform/afx/EventSinkMap.h"
 #include "platform/instruments/CiPlotX.h"
+#include "platform/instruments/EventIds.h"
 #include "platform/instruments/PaintTools.h"
 #include "platform/instruments/PlotState.h"
 #include "platform/win/core/Messages.h"
@@ -65,7 +66,7 @@ void DragTo(HWND hwnd, PlotState& state, long x) {
     const double percent = std::clamp((x - area.left) * 100.0 / width, 0.0, 100.0);
     state.cursors[state.dragging / 2].positions[state.dragging % 2] = percent;
     PlotChanged(hwnd, state);
-    FireSimple(hwnd, 6);
+    FireSimple(hwnd, plot::kOnCursorMove);
 }
 
 void MouseDown(HWND hwnd, PlotState& state, long x) {
@@ -81,7 +82,7 @@ void MouseMove(HWND hwnd, short button, long x, long y) {
         DragTo(hwnd, *state, x);
         return;
     }
-    FireSimple(hwnd, 4,
+    FireSimple(hwnd, plot::kOnPointerMove,
                {std::int16_t{button}, static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)});
 }
 
@@ -100,7 +101,7 @@ void MouseUp(HWND hwnd, long x) {
     }
     state->pressed = false;
     state->dragging = -1;
-    FireSimple(hwnd, 53);
+    FireSimple(hwnd, plot::kOnClick);
     if (PlotState* after = FindPlot(hwnd)) {
         after->toolState = false;
     }
@@ -178,7 +179,7 @@ void LayoutPlot(HWND hwnd, PlotState&) {
         std::int32_t{std::max(client.left + kMarginLeft + 1, client.right - kMarginRight)},
         std::int32_t{std::max(client.top + kMarginTop + 1, client.bottom - kMarginBottom)}, false};
     const std::vector<hb::afx::EventArg> defaults = limits;
-    hb::afx::FireEvent(hwnd, 33, limits);
+    hb::afx::FireEvent(hwnd, plot::kOnDataAreaLimits, limits);
     PlotState* after = FindPlot(hwnd);
     if (after == nullptr) {
         return;

@@ -2,12 +2,15 @@
 
 #include "app/rig/Rig.h"
 #include "platform/afx/Ddx.h"
+#include "platform/instruments/EventIds.h"
 #include "platform/tessary/app/ScanApp.h"
 #include "platform/tessary/model/Radio.h"
 #include "radioview/models/ModeSwitch.h"
 #include "resources/ResourceIds.h"
 
 #include <cmath>
+
+namespace di = hb::instruments;
 
 namespace {
 constexpr std::uint8_t kModes[] = {6, 5, 3, 4, 1, 0, 7, 8, 9};
@@ -24,12 +27,16 @@ BEGIN_MESSAGE_MAP(CNRD535View, CRadioView)
 END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CNRD535View, CRadioView)
-ON_EVENT(CNRD535View, IDC_MODE_SWITCH, 1, &CNRD535View::OnModeSwitch)
-ON_EVENT(CNRD535View, IDC_AGC, 1, &CNRD535View::OnAgc)
-ON_EVENT(CNRD535View, IDC_ATTENUATOR, 1, &CNRD535View::OnAttenuator)
-ON_EVENT(CNRD535View, IDC_AUX_SWITCH, 1, &CNRD535View::OnAux)
-ON_EVENT(CNRD535View, IDC_NB_SWITCH, 1, &CNRD535View::OnNoiseBlanker)
-ON_EVENT(CNRD535View, IDC_FILTER_SWITCH, 1, &CNRD535View::OnFilter)
+ON_EVENT(CNRD535View, IDC_MODE_SWITCH, di::switchSlider::kOnPositionChange,
+         &CNRD535View::OnModeSwitch)
+ON_EVENT(CNRD535View, IDC_AGC, di::switchSlider::kOnPositionChange, &CNRD535View::OnAgc)
+ON_EVENT(CNRD535View, IDC_ATTENUATOR, di::switchSlider::kOnPositionChange,
+         &CNRD535View::OnAttenuator)
+ON_EVENT(CNRD535View, IDC_AUX_SWITCH, di::switchSlider::kOnPositionChange, &CNRD535View::OnAux)
+ON_EVENT(CNRD535View, IDC_NB_SWITCH, di::switchSlider::kOnPositionChange,
+         &CNRD535View::OnNoiseBlanker)
+ON_EVENT(CNRD535View, IDC_FILTER_SWITCH, di::switchSlider::kOnPositionChange,
+         &CNRD535View::OnFilter)
 END_EVENTSINK_MAP()
 
 CNRD535View::CNRD535View() : CRadioView(IDD_NRD535_VIEW) {}

@@ -1,10 +1,13 @@
 #include "radioview/models/PCR100View.h"
 
 #include "platform/afx/Ddx.h"
+#include "platform/instruments/EventIds.h"
 #include "radioview/models/ModeSwitch.h"
 #include "resources/ResourceIds.h"
 
 #include <algorithm>
+
+namespace di = hb::instruments;
 
 namespace {
 constexpr std::uint8_t kModes[] = {0, 2, 1};
@@ -36,10 +39,12 @@ BEGIN_MESSAGE_MAP(CPCR100View, CRadioView)
 END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CPCR100View, CRadioView)
-ON_EVENT(CPCR100View, IDC_MODE_SWITCH, 1, &CPCR100View::OnModeSwitch)
-ON_EVENT(CPCR100View, IDC_FILTER_SWITCH, 1, &CPCR100View::OnFilterSwitch)
-ON_EVENT(CPCR100View, IDC_ATTENUATOR, 1, &CPCR100View::OnAttenuator)
-ON_EVENT(CPCR100View, IDC_NOISE_BLANKER, 1, &CPCR100View::OnNoiseBlanker)
+ON_EVENT(CPCR100View, IDC_MODE_SWITCH, di::switchSlider::kOnPositionChange,
+         &CPCR100View::OnModeSwitch)
+ON_EVENT(CPCR100View, IDC_FILTER_SWITCH, di::switchSlider::kOnPositionChange,
+         &CPCR100View::OnFilterSwitch)
+ON_EVENT(CPCR100View, IDC_ATTENUATOR, di::switchRocker::kOnChange, &CPCR100View::OnAttenuator)
+ON_EVENT(CPCR100View, IDC_NOISE_BLANKER, di::switchRocker::kOnChange, &CPCR100View::OnNoiseBlanker)
 END_EVENTSINK_MAP()
 
 CPCR100View::CPCR100View() : CRadioView(IDD_PCR100_VIEW) {}

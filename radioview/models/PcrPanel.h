@@ -5,6 +5,7 @@
 // both list the same handlers in their maps through the entry macros below.
 #include "platform/afx/CSpinButtonCtrl.h"
 #include "platform/instruments/CiSwitchSliderX.h"
+#include "platform/instruments/EventIds.h"
 #include "radioview/RadioView.h"
 
 #include <array>
@@ -94,9 +95,14 @@ private:
     ON_NOTIFY(UDN_DELTAPOS, IDC_TONE_SPIN, &View::OnToneSpin)
 
 #define HB_PCR_PANEL_EVENTS(View)                                                                  \
-    ON_EVENT(View, IDC_MODE_SWITCH, 1, &View::OnModeSwitch)                                        \
-    ON_EVENT(View, IDC_FILTER_SWITCH, 1, &View::OnFilterSwitch)                                    \
-    ON_EVENT(View, IDC_DSP_KNOB, 18, &View::OnDspKnobChange)                                       \
-    ON_EVENT(View, IDC_DSP_KNOB, 11, &View::OnDspKnobChanged)                                      \
-    ON_EVENT(View, IDC_DSP_KNOB, 8, &View::OnDspKnobReset)
+    ON_EVENT(View, IDC_MODE_SWITCH, hb::instruments::switchSlider::kOnPositionChange,              \
+             &View::OnModeSwitch)                                                                  \
+    ON_EVENT(View, IDC_FILTER_SWITCH, hb::instruments::switchSlider::kOnPositionChange,            \
+             &View::OnFilterSwitch)                                                                \
+    ON_EVENT(View, IDC_DSP_KNOB, hb::instruments::knob::kOnPositionChangeUser,                     \
+             &View::OnDspKnobChange)                                                               \
+    ON_EVENT(View, IDC_DSP_KNOB, hb::instruments::knob::kOnMouseUp,                                \
+             &View::OnDspKnobChanged)                                                              \
+    ON_EVENT(View, IDC_DSP_KNOB, hb::instruments::knob::kOnDoubleClick,                            \
+             &View::OnDspKnobReset)
 // clang-format on

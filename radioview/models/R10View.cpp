@@ -1,8 +1,11 @@
 #include "radioview/models/R10View.h"
 
 #include "platform/afx/Ddx.h"
+#include "platform/instruments/EventIds.h"
 #include "radioview/models/ModeSwitch.h"
 #include "resources/ResourceIds.h"
+
+namespace di = hb::instruments;
 
 namespace {
 constexpr std::uint8_t kModes[] = {0, 2, 1, 3, 4, 5};
@@ -15,7 +18,7 @@ BEGIN_MESSAGE_MAP(CR10View, CRadioView)
 END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CR10View, CRadioView)
-ON_EVENT(CR10View, IDC_MODE_SWITCH, 1, &CR10View::OnModeSwitch)
+ON_EVENT(CR10View, IDC_MODE_SWITCH, di::switchSlider::kOnPositionChange, &CR10View::OnModeSwitch)
 END_EVENTSINK_MAP()
 
 CR10View::CR10View() : CRadioView(IDD_R10_VIEW) {}

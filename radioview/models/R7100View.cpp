@@ -1,8 +1,11 @@
 #include "radioview/models/R7100View.h"
 
 #include "platform/afx/Ddx.h"
+#include "platform/instruments/EventIds.h"
 #include "radioview/models/ModeSwitch.h"
 #include "resources/ResourceIds.h"
+
+namespace di = hb::instruments;
 
 namespace {
 constexpr std::uint8_t kModes[] = {0, 11, 2, 1, 14, 3, 4};
@@ -16,7 +19,8 @@ ON_BN_CLICKED(IDC_ATTENUATOR_SWITCH, &CR7100View::OnAttenuator)
 END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CR7100View, CRadioView)
-ON_EVENT(CR7100View, IDC_MODE_SWITCH, 1, &CR7100View::OnModeSwitch)
+ON_EVENT(CR7100View, IDC_MODE_SWITCH, di::switchSlider::kOnPositionChange,
+         &CR7100View::OnModeSwitch)
 END_EVENTSINK_MAP()
 
 CR7100View::CR7100View() : CRadioView(IDD_R7100_VIEW) {}

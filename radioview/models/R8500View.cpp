@@ -1,11 +1,14 @@
 #include "radioview/models/R8500View.h"
 
 #include "platform/afx/Ddx.h"
+#include "platform/instruments/EventIds.h"
 #include "radioview/models/ModeSwitch.h"
 #include "resources/ResourceIds.h"
 
 #include <algorithm>
 #include <cmath>
+
+namespace di = hb::instruments;
 
 namespace {
 constexpr std::uint8_t kModes[] = {0, 11, 2, 1, 12, 14, 5, 15, 3, 4};
@@ -27,10 +30,12 @@ ON_BN_CLICKED(IDC_AGC, &CR8500View::OnAgc)
 END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CR8500View, CRadioView)
-ON_EVENT(CR8500View, IDC_MODE_SWITCH, 1, &CR8500View::OnModeSwitch)
-ON_EVENT(CR8500View, IDC_ATTENUATOR_SWITCH, 1, &CR8500View::OnAttenuator)
-ON_EVENT(CR8500View, IDC_APF_KNOB, 18, &CR8500View::OnApfKnobChange)
-ON_EVENT(CR8500View, IDC_APF_KNOB, 8, &CR8500View::OnApfKnobReset)
+ON_EVENT(CR8500View, IDC_MODE_SWITCH, di::switchSlider::kOnPositionChange,
+         &CR8500View::OnModeSwitch)
+ON_EVENT(CR8500View, IDC_ATTENUATOR_SWITCH, di::switchSlider::kOnPositionChange,
+         &CR8500View::OnAttenuator)
+ON_EVENT(CR8500View, IDC_APF_KNOB, di::knob::kOnPositionChangeUser, &CR8500View::OnApfKnobChange)
+ON_EVENT(CR8500View, IDC_APF_KNOB, di::knob::kOnDoubleClick, &CR8500View::OnApfKnobReset)
 END_EVENTSINK_MAP()
 
 CR8500View::CR8500View() : CRadioView(IDD_R8500_VIEW) {}

@@ -1,11 +1,14 @@
 #include "radioview/models/R8View.h"
 
 #include "platform/afx/Ddx.h"
+#include "platform/instruments/EventIds.h"
 #include "radioview/models/ModeSwitch.h"
 #include "resources/ResourceIds.h"
 
 #include <algorithm>
 #include <cmath>
+
+namespace di = hb::instruments;
 
 namespace {
 constexpr std::uint8_t kModes[] = {0, 1, 5, 3, 4, 10, 13};
@@ -33,13 +36,14 @@ BEGIN_MESSAGE_MAP(CR8View, CRadioView)
 END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CR8View, CRadioView)
-ON_EVENT(CR8View, IDC_MODE_SWITCH, 1, &CR8View::OnModeSwitch)
-ON_EVENT(CR8View, IDC_AGC, 1, &CR8View::OnAgc)
-ON_EVENT(CR8View, IDC_ATTENUATOR, 1, &CR8View::OnAttenuator)
-ON_EVENT(CR8View, IDC_AUX_SWITCH, 1, &CR8View::OnAux)
-ON_EVENT(CR8View, IDC_FILTER_MODE_SWITCH, 1, &CR8View::OnFilterMode)
-ON_EVENT(CR8View, IDC_BANDWIDTH_KNOB, 18, &CR8View::OnBandwidthChange)
-ON_EVENT(CR8View, IDC_BANDWIDTH_KNOB, 8, &CR8View::OnBandwidthReset)
+ON_EVENT(CR8View, IDC_MODE_SWITCH, di::switchSlider::kOnPositionChange, &CR8View::OnModeSwitch)
+ON_EVENT(CR8View, IDC_AGC, di::switchSlider::kOnPositionChange, &CR8View::OnAgc)
+ON_EVENT(CR8View, IDC_ATTENUATOR, di::switchSlider::kOnPositionChange, &CR8View::OnAttenuator)
+ON_EVENT(CR8View, IDC_AUX_SWITCH, di::switchSlider::kOnPositionChange, &CR8View::OnAux)
+ON_EVENT(CR8View, IDC_FILTER_MODE_SWITCH, di::switchSlider::kOnPositionChange,
+         &CR8View::OnFilterMode)
+ON_EVENT(CR8View, IDC_BANDWIDTH_KNOB, di::knob::kOnPositionChangeUser, &CR8View::OnBandwidthChange)
+ON_EVENT(CR8View, IDC_BANDWIDTH_KNOB, di::knob::kOnDoubleClick, &CR8View::OnBandwidthReset)
 END_EVENTSINK_MAP()
 
 CR8View::CR8View() : CRadioView(IDD_R8_VIEW) {}

@@ -1,10 +1,13 @@
 #include "radioview/models/R9000View.h"
 
 #include "platform/afx/Ddx.h"
+#include "platform/instruments/EventIds.h"
 #include "radioview/models/ModeSwitch.h"
 #include "resources/ResourceIds.h"
 
 #include <algorithm>
+
+namespace di = hb::instruments;
 
 namespace {
 constexpr std::uint8_t kModes[] = {0, 2, 1, 5, 6, 3, 4};
@@ -19,9 +22,11 @@ BEGIN_MESSAGE_MAP(CR9000View, CRadioView)
 END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CR9000View, CRadioView)
-ON_EVENT(CR9000View, IDC_MODE_SWITCH, 1, &CR9000View::OnModeSwitch)
-ON_EVENT(CR9000View, IDC_ATTENUATOR_SWITCH, 1, &CR9000View::OnAttenuator)
-ON_EVENT(CR9000View, IDC_FILTER_SWITCH, 1, &CR9000View::OnFilter)
+ON_EVENT(CR9000View, IDC_MODE_SWITCH, di::switchSlider::kOnPositionChange,
+         &CR9000View::OnModeSwitch)
+ON_EVENT(CR9000View, IDC_ATTENUATOR_SWITCH, di::switchSlider::kOnPositionChange,
+         &CR9000View::OnAttenuator)
+ON_EVENT(CR9000View, IDC_FILTER_SWITCH, di::switchSlider::kOnPositionChange, &CR9000View::OnFilter)
 END_EVENTSINK_MAP()
 
 CR9000View::CR9000View() : CRadioView(IDD_R9000_VIEW) {}

@@ -2,6 +2,7 @@
 // its handler once. A gesture fires every event id its kind publishes for it (a knob's position
 // change fires 4 and 18), so a map that binds two of them on one control runs twice per change.
 #include "platform/instruments/KindInfo.h"
+#include "platform/toolkit/CXTPButton.h"
 
 #include <gtest/gtest.h>
 
@@ -27,24 +28,72 @@ struct Binding {
 struct SinkMap {
     std::string base;
     std::vector<Binding> bindings;
+    // The ON_EVENT entries written in the map and in the helper macros it uses.
+    std::size_t entries = 0;
 };
-
-const std::regex kOnEvent(
-    R"(ON_EVENT\(\s*\w+\s*,\s*([^,]+?)\s*,\s*(0[xX][0-9a-fA-F]+|[0-9]+)\s*,\s*&\s*\w+::(\w+)\s*\))");
-
-std::vector<Binding> BindingsIn(const std::string& text) {
-    std::vector<Binding> found;
-    for (std::sregex_iterator it(text.begin(), text.end(), kOnEvent), end; it != end; ++it) {
-        found.push_back({(*it)[1], std::stol((*it)[2], nullptr, 0), (*it)[3]});
-    }
-    return found;
-}
 
 std::string ReadAll(const fs::path& path) {
     std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// The event ids by the names the maps give them, "knob::kOnMouseUp", read from the instruments'
+// header; the toolkit button's one by its own name.
+const std::map<std::string, long>& EventIdsByName() {
+    static const std::map<std::string, long> ids = [] {
+        std::map<std::string, long> read{{"XTP_BUTTON_EVENT_MOUSEUP", XTP_BUTTON_EVENT_MOUSEUP}};
+        std::istringstream header(
+            ReadAll(fs::path(HB_SOURCE_DIR) / "platform" / "instruments" / "EventIds.h"));
+        const std::regex kind(R"(namespace (\w+) \{)");
+        const std::regex id(R"(inline constexpr long (\w+) = (\d+);)");
+        std::string current;
+        std::smatch match;
+        for (std::string line; std::getline(header, line);) {
+            if (std::regex_match(line, match, kind)) {
+                current = match[1];
+            } else if (std::regex_match(line, match, id)) {
+                read[current + "::" + match[1].str()] = std::stol(match[2]);
+            }
+        }
+        return read;
+    }();
+    return ids;
+}
+
+// The name without its namespaces above the kind's: "di::knob::kOnMouseUp" is "knob::kOnMouseUp".
+std::string EventName(const std::string& qualified) {
+    const std::size_t last = qualified.rfind("::");
+    if (last == std::string::npos || last == 0) {
+        return qualified;
+    }
+    const std::size_t kind = qualified.rfind("::", last - 1);
+    return kind == std::string::npos ? qualified : qualified.substr(kind + 2);
+}
+
+const std::regex kOnEvent(
+    R"(ON_EVENT\(\s*\w+\s*,\s*([^,]+?)\s*,\s*([\w:]+)\s*,\s*&\s*\w+::(\w+(?:<[^>]*>)?)\s*\))");
+
+// Every entry of `text`, a map's body or a macro's (continued lines joined); an entry whose event
+// has no known name is given the id -1.
+std::vector<Binding> BindingsIn(std::string text) {
+    text = std::regex_replace(text, std::regex(R"(\\\n)"), " ");
+    std::vector<Binding> found;
+    for (std::sregex_iterator it(text.begin(), text.end(), kOnEvent), end; it != end; ++it) {
+        const auto id = EventIdsByName().find(EventName((*it)[2]));
+        found.push_back({(*it)[1], id == EventIdsByName().end() ? -1 : id->second, (*it)[3]});
+    }
+    return found;
+}
+
+std::size_t EntriesIn(const std::string& text) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find("ON_EVENT("); at != std::string::npos;
+         at = text.find("ON_EVENT(", at + 1)) {
+        ++count;
+    }
+    return count;
 }
 
 // The maps by class, with the ON_EVENT lists that helper macros give the maps that use them.
@@ -59,12 +108,12 @@ std::map<std::string, SinkMap> ProgramSinkMaps() {
             }
         }
     }
-    std::map<std::string, std::vector<Binding>> helpers;
+    std::map<std::string, SinkMap> helpers;
     const std::regex helper(R"(#define\s+(\w+)\(\w+\)((?:[^\n]*\\\n)+[^\n]*))");
     for (const std::string& text : texts) {
         for (std::sregex_iterator it(text.begin(), text.end(), helper), end; it != end; ++it) {
-            if (auto bindings = BindingsIn((*it)[2]); !bindings.empty()) {
-                helpers[(*it)[1]] = bindings;
+            if (const std::size_t entries = EntriesIn((*it)[2]); entries > 0) {
+                helpers[(*it)[1]] = {{}, BindingsIn((*it)[2]), entries};
             }
         }
     }
@@ -77,9 +126,12 @@ std::map<std::string, SinkMap> ProgramSinkMaps() {
             sink.base = (*it)[2];
             const std::string body = (*it)[3];
             sink.bindings = BindingsIn(body);
-            for (const auto& [name, bindings] : helpers) {
+            sink.entries = EntriesIn(body);
+            for (const auto& [name, used] : helpers) {
                 if (body.find(name + "(") != std::string::npos) {
-                    sink.bindings.insert(sink.bindings.end(), bindings.begin(), bindings.end());
+                    sink.bindings.insert(sink.bindings.end(), used.bindings.begin(),
+                                         used.bindings.end());
+                    sink.entries += used.entries;
                 }
             }
         }
@@ -116,6 +168,22 @@ bool FiredTogether(long first, long second, bool sameHandler) {
         }
     }
     return together && (sameHandler || !apart);
+}
+
+TEST(EventSinkMapsTest, EveryEntryOfEveryMapNamesAnEventOfTheInstruments) {
+    std::set<std::string> unread;
+    for (const auto& [name, sink] : ProgramSinkMaps()) {
+        if (sink.bindings.size() != sink.entries) {
+            unread.insert(name + ": " + std::to_string(sink.entries - sink.bindings.size()) +
+                          " entries not read");
+        }
+        for (const Binding& binding : sink.bindings) {
+            if (binding.dispid < 0) {
+                unread.insert(name + " " + binding.control + " " + binding.handler);
+            }
+        }
+    }
+    EXPECT_EQ(unread, std::set<std::string>{});
 }
 
 TEST(EventSinkMapsTest, NoControlOfAnyMapRunsAHandlerTwicePerUserChange) {

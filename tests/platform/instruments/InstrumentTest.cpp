@@ -1,5 +1,7 @@
 #include "tests/platform/instruments/InstrumentTest.h"
 
+#include "platform/instruments/EventIds.h"
+
 #include <cstdint>
 
 namespace hb::instruments::test {
@@ -58,20 +60,20 @@ void CTestPanel::DoDataExchange(CDataExchange* pDX) {
 }
 
 BEGIN_EVENTSINK_MAP(CTestPanel, CWnd)
-ON_EVENT(CTestPanel, kTuning, 4, &CTestPanel::OnTuning4)
-ON_EVENT(CTestPanel, kTuning, 18, &CTestPanel::OnTuning18)
-ON_EVENT(CTestPanel, kTuning, 8, &CTestPanel::OnTuningReset)
-ON_EVENT(CTestPanel, kTuning, 9, &CTestPanel::OnTuningDown)
-ON_EVENT(CTestPanel, kTuning, 11, &CTestPanel::OnTuningUp)
-ON_EVENT(CTestPanel, kTuning, 13, &CTestPanel::OnTuningDragEnd)
-ON_EVENT(CTestPanel, kStatusLamp, 2, &CTestPanel::OnLampClick2)
-ON_EVENT(CTestPanel, kStatusLamp, 3, &CTestPanel::OnLampClick3)
-ON_EVENT(CTestPanel, kStatusLamp, 9, &CTestPanel::OnLampDown)
-ON_EVENT(CTestPanel, kHold, 1, &CTestPanel::OnHoldChange)
-ON_EVENT(CTestPanel, kName, 2, &CTestPanel::OnNameChange)
-ON_EVENT(CTestPanel, kName, 8, &CTestPanel::OnNameDown)
-ON_EVENT(CTestPanel, kName, 11, &CTestPanel::OnNameKey)
-ON_EVENT(CTestPanel, kKeypad, 1, &CTestPanel::OnKeypad)
+ON_EVENT(CTestPanel, kTuning, knob::kOnPositionChange, &CTestPanel::OnTuning4)
+ON_EVENT(CTestPanel, kTuning, knob::kOnPositionChangeUser, &CTestPanel::OnTuning18)
+ON_EVENT(CTestPanel, kTuning, knob::kOnDoubleClick, &CTestPanel::OnTuningReset)
+ON_EVENT(CTestPanel, kTuning, knob::kOnMouseDown, &CTestPanel::OnTuningDown)
+ON_EVENT(CTestPanel, kTuning, knob::kOnMouseUp, &CTestPanel::OnTuningUp)
+ON_EVENT(CTestPanel, kTuning, knob::kOnDragEnd, &CTestPanel::OnTuningDragEnd)
+ON_EVENT(CTestPanel, kStatusLamp, ledRectangle::kOnClick, &CTestPanel::OnLampClick2)
+ON_EVENT(CTestPanel, kStatusLamp, ledRectangle::kOnClickUser, &CTestPanel::OnLampClick3)
+ON_EVENT(CTestPanel, kStatusLamp, ledRectangle::kOnMouseDown, &CTestPanel::OnLampDown)
+ON_EVENT(CTestPanel, kHold, switchToggle::kOnChange, &CTestPanel::OnHoldChange)
+ON_EVENT(CTestPanel, kName, label::kOnChange, &CTestPanel::OnNameChange)
+ON_EVENT(CTestPanel, kName, label::kOnMouseDown, &CTestPanel::OnNameDown)
+ON_EVENT(CTestPanel, kName, label::kOnKey, &CTestPanel::OnNameKey)
+ON_EVENT(CTestPanel, kKeypad, phonePad::kOnKey, &CTestPanel::OnKeypad)
 END_EVENTSINK_MAP()
 
 namespace {

@@ -2,6 +2,7 @@
 // events, and the errors its interfaces raise.
 #include "platform/afx/EventSinkMap.h"
 #include "platform/instruments/CiPlotX.h"
+#include "platform/instruments/EventIds.h"
 #include "tests/platform/instruments/InstrumentTest.h"
 
 #include <algorithm>
@@ -51,10 +52,10 @@ public:
 };
 
 BEGIN_EVENTSINK_MAP(CPlotPanel, CWnd)
-ON_EVENT(CPlotPanel, kPlotId, 4, &CPlotPanel::OnPointer)
-ON_EVENT(CPlotPanel, kPlotId, 6, &CPlotPanel::OnCursor)
-ON_EVENT(CPlotPanel, kPlotId, 33, &CPlotPanel::OnLimits)
-ON_EVENT(CPlotPanel, kPlotId, 53, &CPlotPanel::OnClick)
+ON_EVENT(CPlotPanel, kPlotId, plot::kOnPointerMove, &CPlotPanel::OnPointer)
+ON_EVENT(CPlotPanel, kPlotId, plot::kOnCursorMove, &CPlotPanel::OnCursor)
+ON_EVENT(CPlotPanel, kPlotId, plot::kOnDataAreaLimits, &CPlotPanel::OnLimits)
+ON_EVENT(CPlotPanel, kPlotId, plot::kOnClick, &CPlotPanel::OnClick)
 END_EVENTSINK_MAP()
 
 class PlotTest : public InstrumentTest {
