@@ -7,6 +7,7 @@
 #include "platform/afx/CCmdUI.h"
 #include "platform/afx/CMultiDocTemplate.h"
 #include "platform/afx/CTime.h"
+#include "platform/afx/CWinApp.h"
 #include "platform/engine/EngineApi.h"
 #include "platform/records/PrivateMessages.h"
 #include "platform/records/StatusCodes.h"
@@ -128,8 +129,9 @@ CHalbridgeApp& App() {
 } // namespace
 
 CMultiDocTemplate* CMainFrame::FindTemplate(UINT id) {
-    for (POSITION pos = App().GetFirstDocTemplatePosition(); pos;) {
-        CDocTemplate* pTemplate = App().GetNextDocTemplate(pos);
+    CWinApp* app = AfxGetApp();
+    for (POSITION pos = app->GetFirstDocTemplatePosition(); pos;) {
+        CDocTemplate* pTemplate = app->GetNextDocTemplate(pos);
         if (pTemplate->m_nIDResource == id) {
             return DYNAMIC_DOWNCAST(CMultiDocTemplate, pTemplate);
         }

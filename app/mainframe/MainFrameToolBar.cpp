@@ -24,10 +24,6 @@ CHalbridgeApp& App() {
     return *CHalbridgeApp::Get();
 }
 
-bool SimpleModeOn() {
-    return App().m_simpleMode || App().IsForcedSimpleMode();
-}
-
 } // namespace
 
 void CMainFrame::UpdateMainToolBar() {
@@ -84,11 +80,11 @@ void CMainFrame::ApplyHideConfiguration(int hide) {
         button->SetVisible(FALSE);
         return;
     }
-    button->SetHideFlag(xtpHideCustomize, hide != 0 || SimpleModeOn());
+    button->SetHideFlag(xtpHideCustomize, hide != 0 || App().IsSimpleModeOn());
 }
 
 void CMainFrame::OnUpdateHideConfiguration(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(!SimpleModeOn());
+    pCmdUI->Enable(!App().IsSimpleModeOn());
     pCmdUI->SetCheck(App().GetProfileIntA(kSettings, kHideConfiguration, 0) != 0);
 }
 
@@ -99,7 +95,7 @@ void CMainFrame::OnHideAdvancedTools() {
 }
 
 void CMainFrame::OnUpdateHideAdvancedTools(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(!SimpleModeOn());
+    pCmdUI->Enable(!App().IsSimpleModeOn());
     pCmdUI->SetCheck(App().GetProfileIntA(kSettings, kHideAdvancedTools, 0) != 0);
 }
 
@@ -119,7 +115,7 @@ void CMainFrame::OnSimpleMode() {
 
 void CMainFrame::OnUpdateSimpleMode(CCmdUI* pCmdUI) {
     pCmdUI->Enable(!App().IsForcedSimpleMode());
-    pCmdUI->SetCheck(SimpleModeOn());
+    pCmdUI->SetCheck(App().IsSimpleModeOn());
 }
 
 void CMainFrame::OnCompactView() {

@@ -2,6 +2,7 @@
 #include "app/radiowindow/RadioFrame.h"
 
 #include "app/HalbridgeApp.h"
+#include "app/IsOneOf.h"
 #include "app/radiowindow/ToolView.h"
 #include "app/rig/Rig.h"
 #include "audio/AudioLogClient.h"
@@ -139,11 +140,6 @@ constexpr int kMinPanelHeight = 100;
 // The tone reader types that have a channel rack, and those that decode through the logger.
 constexpr std::uint16_t kChannelRackReaders[] = {3, 12, 13, 25, 39, 40};
 constexpr std::uint16_t kToneDecoderReaders[] = {72, 73};
-
-template <std::size_t N>
-bool IsOneOf(std::uint16_t value, const std::uint16_t (&set)[N]) {
-    return std::find(std::begin(set), std::end(set), value) != std::end(set);
-}
 
 CScanApp& App() {
     return *CScanApp::GetScanApp();

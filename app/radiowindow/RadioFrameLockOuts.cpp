@@ -1,5 +1,6 @@
 // The radio window's engine commands: lock-outs, the hold, the engine setting, stored IDs and the
 // lock-outs of the whole scan list.
+#include "app/IsOneOf.h"
 #include "app/radiowindow/RadioFrame.h"
 #include "app/rig/Rig.h"
 #include "platform/afx/CCmdUI.h"
@@ -29,15 +30,6 @@ constexpr LPARAM kHintIdLockedOut = 1018;
 constexpr LPARAM kHintIdStored = 1003;
 constexpr std::uint16_t kNoHitValue = 0xFFFF;
 constexpr std::uint8_t kOn = 0xFF;
-
-bool IsState(std::uint8_t state, std::initializer_list<std::uint8_t> states) {
-    for (const std::uint8_t one : states) {
-        if (state == one) {
-            return true;
-        }
-    }
-    return false;
-}
 
 std::unique_ptr<EngineStatus> ReadStatus(CRig& rig) {
     auto status = std::make_unique<EngineStatus>();
@@ -133,11 +125,11 @@ void CRadioFrame::OnLockOut() {
     const std::uint8_t state = status->get(EngineStatus::kState);
     const std::uint32_t object = status->get(EngineStatus::kCurrentObject);
     const std::uint16_t hit = status->get(EngineStatus::kHitValue);
-    if (IsState(state, {5, 6})) {
+    if (IsOneOf(state, {5, 6})) {
         SendEngine(EngineCommandRecord::Make(hb::records::kEngineCmdLockOut, 0, object,
                                              status->get(EngineStatus::kCurrentFrequency), hit));
     }
-    if (IsState(state, {26, 27})) {
+    if (IsOneOf(state, {26, 27})) {
         const std::uint32_t id =
             status->get(EngineStatus::kCurrentId).get(hb::records::UserId::kValue);
         SendEngine(EngineCommandRecord::Make(hb::records::kEngineCmdLockOutId, 0, object, id, hit));
@@ -149,7 +141,7 @@ void CRadioFrame::OnTempLockOut() {
         return;
     }
     const auto status = ReadStatus(*m_rig);
-    if (IsState(status->get(EngineStatus::kState), {5, 6})) {
+    if (IsOneOf(status->get(EngineStatus::kState), {5, 6})) {
         SendEngine(EngineCommandRecord::Make(
             hb::records::kEngineCmdTempLockOut, 0, status->get(EngineStatus::kCurrentObject),
             status->get(EngineStatus::kCurrentFrequency), status->get(EngineStatus::kHitValue)));
@@ -180,7 +172,7 @@ void CRadioFrame::OnStoreActiveId(UINT nID) {
         return;
     }
     const auto status = ReadStatus(*m_rig);
-    if (!IsState(status->get(EngineStatus::kState), {26, 5})) {
+    if (!IsOneOf(status->get(EngineStatus::kState), {26, 5})) {
         MessageBeep(MB_ICONASTERISK);
         return;
     }

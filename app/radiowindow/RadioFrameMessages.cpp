@@ -1,5 +1,6 @@
 // The radio window's timers, its engine watchdog, the restart the engine asks for and the front
 // panel's private messages.
+#include "app/IsOneOf.h"
 #include "app/radiowindow/RadioFrame.h"
 #include "app/rig/EngineProgressDlg.h"
 #include "app/rig/Rig.h"
@@ -12,7 +13,6 @@
 #include "platform/win/core/Clock.h"
 #include "radioview/RadioView.h"
 
-#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -27,11 +27,6 @@ constexpr std::uint32_t kNoEngineCheck = 0x80;
 constexpr std::uint8_t kRestartStates[] = {0, 1, 2, 3, 9, 13, 20, 21, 22, 34, 35, 36};
 constexpr UINT kFirstMouseMessage = 0x200;
 constexpr UINT kLastMouseMessage = 0x209;
-
-bool IsRestartState(std::uint8_t state) {
-    return std::find(std::begin(kRestartStates), std::end(kRestartStates), state) !=
-           std::end(kRestartStates);
-}
 
 } // namespace
 
@@ -70,7 +65,7 @@ void CRadioFrame::Watchdog() {
     if (roster && roster->IsEmpty()) {
         // An emptied list has nothing to restart; the user's next start says so.
         m_check_time = 0;
-    } else if (IsRestartState(state)) {
+    } else if (IsOneOf(state, kRestartStates)) {
         OnRadioStop();
         OnRadioStart();
     } else if (state == hb::records::kEnginePaused) {

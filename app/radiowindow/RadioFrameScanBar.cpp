@@ -1,10 +1,12 @@
-// The radio window's "Scan" bar: built from its resource, reconciled with simple mode and shown
-// with the buttons this radio can use.
+// The radio window's "Scan" bar: built from its resource, reconciled with simple mode, shown with
+// the buttons this radio can use, and locked against customizing.
 #include "app/radiowindow/RadioFrame.h"
 #include "app/rig/Rig.h"
+#include "platform/afx/CCmdUI.h"
 #include "platform/tessary/app/ScanApp.h"
 #include "platform/tessary/model/Radio.h"
 #include "platform/toolkit/CXTPCommandBars.h"
+#include "platform/toolkit/CXTPToolBar.h"
 #include "resources/ResourceIds.h"
 
 namespace {
@@ -16,10 +18,6 @@ constexpr int kSaveAsButton = 27007;
 
 CScanApp& App() {
     return *CScanApp::GetScanApp();
-}
-
-bool SimpleModeOn() {
-    return App().m_simpleMode || App().IsForcedSimpleMode();
 }
 
 void ShowButtons(CXTPToolBar& bar, std::span<const int> ids, bool visible) {
@@ -52,7 +50,7 @@ void CRadioFrame::CreateScanToolBar() {
     LoadCommandBars(section);
 
     const int previous = App().GetProfileIntA(section, kPrevSimpleMode, -1);
-    const int simple = SimpleModeOn() ? 1 : 0;
+    const int simple = App().IsSimpleModeOn() ? 1 : 0;
     if (previous != simple) {
         ApplySimpleMode();
         App().WriteProfileInt(section, kPrevSimpleMode, simple);
@@ -76,7 +74,7 @@ LRESULT CRadioFrame::ApplySimpleMode(WPARAM, LPARAM) {
     if (!m_scanToolBar) {
         return 0;
     }
-    const BOOL simple = SimpleModeOn() ? TRUE : FALSE;
+    const BOOL simple = App().IsSimpleModeOn() ? TRUE : FALSE;
     for (const int id : kSimpleModeButtons) {
         if (CXTPControl* button = m_scanToolBar->FindControl(id)) {
             button->SetHideFlag(xtpHideCustomize, simple);
@@ -87,4 +85,26 @@ LRESULT CRadioFrame::ApplySimpleMode(WPARAM, LPARAM) {
         m_rig->m_wizard_requested = 0;
     }
     return 0;
+}
+
+void CRadioFrame::OnToolBarLock() {
+    if (!m_rig) {
+        return;
+    }
+    m_toolBarLock = m_toolBarLock ? FALSE : TRUE;
+    App().WriteProfileInt(m_rig->m_section, "ToolBarLock", m_toolBarLock);
+    // Trunk and compact windows have no bars: only the setting changes.
+    if (!m_scanToolBar) {
+        return;
+    }
+    GetCommandBars()->EnableCustomization(m_toolBarLock ? FALSE : TRUE);
+    m_scanToolBar->OnInitialUpdate();
+    m_scanToolBar->DelayRedraw();
+    if (m_toolBarLock) {
+        SaveCommandBars(m_rig->m_section);
+    }
+}
+
+void CRadioFrame::OnUpdateToolBarLock(CCmdUI* pCmdUI) {
+    pCmdUI->SetCheck(m_toolBarLock ? 1 : 0);
 }

@@ -1,9 +1,10 @@
 // The radio window's scan list commands: another list, save as, reset, the upload from the radio,
-// storing the tuned VFO and the list's edit commands.
+// storing the tuned VFO, the radio's group settings and the list's edit commands.
 #include "app/radiowindow/RadioFrame.h"
 #include "app/radiowindow/WaitCursor.h"
 #include "app/rig/EngineCheckHold.h"
 #include "app/rig/Rig.h"
+#include "platform/tessary/app/RadioGroupSettings.h"
 #include "platform/tessary/app/RosterDoc.h"
 #include "platform/tessary/app/ScanApp.h"
 #include "platform/tessary/audio/AudioLog.h"
@@ -157,6 +158,21 @@ void CRadioFrame::OnStoreVfo(UINT nID) {
     }
     if (nID == kStoreAndStart) {
         OnRadioStart();
+    }
+}
+
+void CRadioFrame::OnRadioGlobalSettings() {
+    CRosterDoc* doc = ScanListDoc();
+    Roster* roster = doc ? doc->GetRoster() : nullptr;
+    if (!roster || roster->entries().empty() || !m_rig) {
+        return;
+    }
+    const RosterEntry& entry = *roster->entries().front();
+    if (entry.tag != static_cast<std::uint32_t>(Kind::Group) || !entry.object()) {
+        return;
+    }
+    if (CRadioGroupSettings(entry.object(), m_rig->m_radio, this).Run() == 1) {
+        doc->SettingsRecordChanged(*entry.object());
     }
 }
 

@@ -1,4 +1,5 @@
 // Showing a step: the page's texts, choices, icon and range, and the sheet's buttons.
+#include "app/IsOneOf.h"
 #include "app/rig/Rig.h"
 #include "app/wizard/Wizard.h"
 #include "app/wizard/WizardPages.h"
@@ -10,8 +11,6 @@
 #include "platform/win/controls/ControlMessages.h"
 #include "platform/win/sys/Files.h"
 #include "resources/ResourceIds.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -36,11 +35,6 @@ constexpr std::uint32_t kSweepStep = 25'000;
 
 constexpr double kHzPerMHz = 1'000'000.0;
 constexpr double kHzPerKHz = 1'000.0;
-
-template <std::size_t N>
-bool Holds(const std::uint32_t (&steps)[N], std::uint32_t step) {
-    return std::find(std::begin(steps), std::end(steps), step) != std::end(steps);
-}
 
 } // namespace
 
@@ -110,8 +104,8 @@ void CWizard::ShowButtons() {
         buttons = PSWIZB_NEXT;
     } else if (step == kMismatchStep) {
         buttons = PSWIZB_FINISH;
-    } else if ((track == 0 && Holds(kLastStepsOfTrack0, step)) ||
-               (track == 1 && Holds(kLastStepsOfTrack1, step))) {
+    } else if ((track == 0 && IsOneOf(step, kLastStepsOfTrack0)) ||
+               (track == 1 && IsOneOf(step, kLastStepsOfTrack1))) {
         buttons = PSWIZB_BACK | PSWIZB_FINISH;
     }
     PostMessage(PSM_SETWIZBUTTONS, 0, static_cast<LPARAM>(buttons));

@@ -13,8 +13,9 @@ std::vector<DialogTemplate> RSeriesForms();
 DialogTemplate Nrd535Form();
 // Trunk-tracker panels.
 std::vector<DialogTemplate> TrunkTrackerForms();
-// The audio player and the tool bar customize page.
+// The audio player.
 DialogTemplate AudioPlayerForm();
+// The Tools page of the tool bar customize sheet.
 DialogTemplate CustomizeToolsForm();
 // Panels that travel with the library but that no window creates.
 std::vector<DialogTemplate> SparePanelForms();

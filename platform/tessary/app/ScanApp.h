@@ -192,6 +192,9 @@ public:
     // Every busy period started, as "id title: text", for tests.
     const std::vector<std::string>& BusyPeriodLog() const { return m_busyPeriodLog; }
 
+    // Simple mode is on by the user's choice or forced on this machine.
+    bool IsSimpleModeOn() const { return m_simpleMode || m_forcedSimpleMode; }
+
     // Read-only to the program; tests set them.
     BOOL IsAudioLoggingUnavailable() const { return m_audioUnavailable; }
     BOOL IsForcedSimpleMode() const { return m_forcedSimpleMode; }

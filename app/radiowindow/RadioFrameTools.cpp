@@ -1,0 +1,65 @@
+// The radio window's tools: the sweep windows it opens for its radio, the engine diagnostics tabs,
+// the activity log and clearing the history.
+#include "app/mainframe/MainFrame.h"
+#include "app/radiowindow/RadioFrame.h"
+#include "app/rig/EngineView.h"
+#include "app/rig/Rig.h"
+#include "platform/afx/CMultiDocTemplate.h"
+#include "radioview/HistView.h"
+#include "radioview/RadioView.h"
+#include "resources/ResourceIds.h"
+
+namespace {
+
+constexpr UINT kFirstBandScope = 27024;
+constexpr UINT kDiagnosticsControl = 27523;
+
+} // namespace
+
+void CRadioFrame::OnOpenSweepWindow(UINT nID) {
+    if (!m_rig) {
+        return;
+    }
+    CRig::s_selection[0] = m_rig;
+    m_skipStartPair = 0xFF;
+    m_rig->m_opener = nID;
+    CMultiDocTemplate* sweep =
+        CMainFrame::FindTemplate(nID >= kFirstBandScope ? IDR_BAND_SCOPE : IDR_SPECTRUM_ANALYZER);
+    // Without a sweep window the radio stays with this window, and its next start must send the
+    // start pair.
+    if (!sweep || !sweep->OpenDocumentFile(nullptr, TRUE)) {
+        m_skipStartPair = 0;
+    }
+}
+
+void CRadioFrame::OnClearHistory() {
+    if (m_historyView) {
+        m_historyView->ClearHistory();
+    }
+}
+
+void CRadioFrame::AddDiagnosticsTab(LPCSTR caption, CRig* rig, CEngineView*& view) {
+    const int next = m_tabs.GetItemCount();
+    m_tabs.AddView(RUNTIME_CLASS(CEngineView), nullptr, caption, -1);
+    view = DYNAMIC_DOWNCAST(CEngineView, m_tabs.GetView(next));
+    if (view) {
+        view->m_rig = rig;
+    }
+}
+
+void CRadioFrame::OnDiagnostics() {
+    if (!m_searchDiagnostics) {
+        AddDiagnosticsTab(m_rig2 ? "Monitor Diagnostics" : "Search Diagnostics", m_rig,
+                          m_searchDiagnostics);
+    }
+    if (m_rig2 && !m_monitorDiagnostics) {
+        AddDiagnosticsTab("Search Diagnostics", m_rig2, m_monitorDiagnostics);
+    }
+    if (CWnd* control = m_frontPanel ? m_frontPanel->GetDlgItem(kDiagnosticsControl) : nullptr) {
+        control->ShowWindow(SW_SHOW);
+    }
+}
+
+void CRadioFrame::OnActivityLog() {
+    m_activityLog.DoModal();
+}
