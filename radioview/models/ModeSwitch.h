@@ -19,6 +19,7 @@ class ModeSwitch {
 public:
     explicit constexpr ModeSwitch(std::span<const std::uint8_t> codes) : m_codes(codes) {}
 
+    long PositionCount() const { return static_cast<long>(m_codes.size()); }
     // Out-of-range positions give the nearest end.
     std::uint8_t CodeAt(long position) const;
     long PositionOf(std::uint8_t mode) const;

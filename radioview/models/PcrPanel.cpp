@@ -2,6 +2,7 @@
 
 #include "app/rig/Rig.h"
 #include "platform/afx/Ddx.h"
+#include "platform/instruments/EventIds.h"
 #include "platform/tessary/app/ScanApp.h"
 #include "platform/tessary/model/Radio.h"
 #include "platform/win/core/Hooks.h"
@@ -18,7 +19,12 @@ namespace hb::radioview {
 
 namespace {
 constexpr std::uint8_t kModes[] = {0, 2, 1, 5, 3, 4};
-constexpr ModeSwitch kModeSwitch{kModes};
+// The PCR1000's form also has the status lamp.
+constexpr ModelPanelRow kModels[] = {
+    {"CPCR1000View", IDD_PCR1000_VIEW, ModeSwitch{kModes}},
+    {"CPCR1500View", IDD_PCR1500_VIEW, ModeSwitch{kModes}},
+};
+const ModelPanelClasses<PcrPanel, kModels> kModelClasses;
 constexpr long kFilterPositions = 5;
 constexpr double kNoiseReducerMax = 16;
 constexpr auto kAgc = parm::kSwitch92;
@@ -49,7 +55,33 @@ int NextPcrTone(int index, int delta) {
     return next < 1 ? last : next;
 }
 
-PcrPanel::PcrPanel(UINT form) : CRadioView(form) {}
+BEGIN_MESSAGE_MAP(PcrPanel, CRadioView)
+ON_BN_CLICKED(IDC_ATTENUATOR, &PcrPanel::OnAttenuator)
+ON_BN_CLICKED(IDC_NOISE_BLANKER, &PcrPanel::OnNoiseBlanker)
+ON_BN_CLICKED(IDC_AGC, &PcrPanel::OnAgc)
+ON_BN_CLICKED(IDC_NOTCH, &PcrPanel::OnNotch)
+ON_BN_CLICKED(IDC_DSP, &PcrPanel::OnDsp)
+ON_BN_CLICKED(IDC_TONE_SQUELCH, &PcrPanel::OnToneSquelch)
+ON_NOTIFY(UDN_DELTAPOS, IDC_TONE_SPIN, &PcrPanel::OnToneSpin)
+END_MESSAGE_MAP()
+
+BEGIN_EVENTSINK_MAP(PcrPanel, CRadioView)
+ON_EVENT(PcrPanel, IDC_MODE_SWITCH, hb::instruments::switchSlider::kOnPositionChange,
+         &PcrPanel::OnModeSwitch)
+ON_EVENT(PcrPanel, IDC_FILTER_SWITCH, hb::instruments::switchSlider::kOnPositionChange,
+         &PcrPanel::OnFilterSwitch)
+ON_EVENT(PcrPanel, IDC_DSP_KNOB, hb::instruments::knob::kOnPositionChangeUser,
+         &PcrPanel::OnDspKnobChange)
+ON_EVENT(PcrPanel, IDC_DSP_KNOB, hb::instruments::knob::kOnMouseUp, &PcrPanel::OnDspKnobChanged)
+ON_EVENT(PcrPanel, IDC_DSP_KNOB, hb::instruments::knob::kOnDoubleClick, &PcrPanel::OnDspKnobReset)
+END_EVENTSINK_MAP()
+
+PcrPanel::PcrPanel(const ModelPanelRow& row, CRuntimeClass* runtimeClass)
+    : CRadioView(row.form), m_modes(row.modes), m_runtimeClass(runtimeClass) {}
+
+CRuntimeClass* PcrPanel::GetRuntimeClass() const {
+    return m_runtimeClass;
+}
 
 void PcrPanel::DoDataExchange(CDataExchange* pDX) {
     CRadioView::DoDataExchange(pDX);
@@ -71,7 +103,7 @@ void PcrPanel::DoDataExchange(CDataExchange* pDX) {
 }
 
 void PcrPanel::OnModeSwitch() {
-    kModeSwitch.Choose(*this, m_modeSwitch);
+    m_modes.Choose(*this, m_modeSwitch);
 }
 
 void PcrPanel::OnFilterSwitch() {
@@ -212,7 +244,7 @@ void PcrPanel::UpdateStatusDisplay(const BYTE* engineStatus, BYTE* deviceStatus,
 void PcrPanel::UpdateControlsFromParm(const parm* rec, const CString* info) {
     CRadioView::UpdateControlsFromParm(rec, info);
     if (rec) {
-        kModeSwitch.Show(m_modeSwitch, *rec);
+        m_modes.Show(m_modeSwitch, *rec);
         ShowPosition(m_filterSwitch, *rec, parm::kFilter);
         ShowSwitch(m_attenuatorButton, *rec, kAttenuator);
         ShowSwitch(m_noiseBlankerButton, *rec, kNoiseBlanker);
@@ -270,7 +302,7 @@ void PcrPanel::NormaliseParm(parm* rec) {
 
 void PcrPanel::SetupControls() {
     if (m_modeSwitch.m_hWnd) {
-        m_modeSwitch.SetPositionCount(static_cast<long>(std::size(kModes)));
+        m_modeSwitch.SetPositionCount(m_modes.PositionCount());
     }
     if (m_filterSwitch.m_hWnd) {
         m_filterSwitch.SetPositionCount(kFilterPositions);

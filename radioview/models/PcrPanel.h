@@ -1,12 +1,12 @@
 #pragma once
 // What the two wide-band PC receiver panels share: switches for attenuator, noise blanker, AGC,
 // notch and DSP (refused on a radio without the DSP unit), tone squelch with its tone list, the
-// filter switch and the DSP noise reducer knob. Each panel is its own class on its own form;
-// both list the same handlers in their maps through the entry macros below.
+// filter switch and the DSP noise reducer knob. The two models differ only in their form, so each
+// is a row of the panel's table and opens under the class name it has always had.
 #include "platform/afx/CSpinButtonCtrl.h"
 #include "platform/instruments/CiSwitchSliderX.h"
-#include "platform/instruments/EventIds.h"
 #include "radioview/RadioView.h"
+#include "radioview/models/ModelPanelClasses.h"
 
 #include <array>
 #include <cstdint>
@@ -34,7 +34,9 @@ public:
     static constexpr ParmChangeCode kToneChanged = 8255;
     static constexpr ParmChangeCode kDspChanged = 8259;
 
-    explicit PcrPanel(UINT form);
+    PcrPanel(const ModelPanelRow& row, CRuntimeClass* runtimeClass);
+
+    CRuntimeClass* GetRuntimeClass() const override;
 
     void AppendDtmf(const DtmfRecord* rec) override;
     void UpdateStatusDisplay(const BYTE* engineStatus, BYTE* deviceStatus, Object* channel,
@@ -76,33 +78,16 @@ protected:
     void OnDspKnobChanged();
     void OnDspKnobReset();
 
+    DECLARE_MESSAGE_MAP()
+    DECLARE_EVENTSINK_MAP()
+
 private:
     void ShowTone(int index);
     int ShownTone() const;
     void EnableDspKnob(bool on);
+
+    const ModeSwitch& m_modes;
+    CRuntimeClass* m_runtimeClass;
 };
 
 } // namespace hb::radioview
-
-// clang-format off
-#define HB_PCR_PANEL_MESSAGES(View)                                                                \
-    ON_BN_CLICKED(IDC_ATTENUATOR, &View::OnAttenuator)                                             \
-    ON_BN_CLICKED(IDC_NOISE_BLANKER, &View::OnNoiseBlanker)                                        \
-    ON_BN_CLICKED(IDC_AGC, &View::OnAgc)                                                           \
-    ON_BN_CLICKED(IDC_NOTCH, &View::OnNotch)                                                       \
-    ON_BN_CLICKED(IDC_DSP, &View::OnDsp)                                                           \
-    ON_BN_CLICKED(IDC_TONE_SQUELCH, &View::OnToneSquelch)                                          \
-    ON_NOTIFY(UDN_DELTAPOS, IDC_TONE_SPIN, &View::OnToneSpin)
-
-#define HB_PCR_PANEL_EVENTS(View)                                                                  \
-    ON_EVENT(View, IDC_MODE_SWITCH, hb::instruments::switchSlider::kOnPositionChange,              \
-             &View::OnModeSwitch)                                                                  \
-    ON_EVENT(View, IDC_FILTER_SWITCH, hb::instruments::switchSlider::kOnPositionChange,            \
-             &View::OnFilterSwitch)                                                                \
-    ON_EVENT(View, IDC_DSP_KNOB, hb::instruments::knob::kOnPositionChangeUser,                     \
-             &View::OnDspKnobChange)                                                               \
-    ON_EVENT(View, IDC_DSP_KNOB, hb::instruments::knob::kOnMouseUp,                                \
-             &View::OnDspKnobChanged)                                                              \
-    ON_EVENT(View, IDC_DSP_KNOB, hb::instruments::knob::kOnDoubleClick,                            \
-             &View::OnDspKnobReset)
-// clang-format on

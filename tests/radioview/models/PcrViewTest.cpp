@@ -2,13 +2,14 @@
 #include "platform/records/DtmfRecord.h"
 #include "platform/win/core/Hooks.h"
 #include "platform/win/core/MessageBox.h"
-#include "radioview/models/PCR1000View.h"
 #include "radioview/models/PCR100View.h"
-#include "radioview/models/PCR1500View.h"
+#include "radioview/models/PcrPanel.h"
 #include "resources/ResourceIds.h"
 #include "tests/radioview/models/ModelViewTest.h"
 
 #include <cmath>
+#include <ostream>
+#include <string>
 
 namespace hb::app::test {
 namespace {
@@ -37,36 +38,57 @@ protected:
     }
 };
 
-TEST_F(PcrViewTest, BothWideBandPanelsOpenByNameWithTheirControlsAndModeSwitch) {
-    for (const char* name : {"CPCR1000View", "CPCR1500View"}) {
-        SCOPED_TRACE(name);
-        PcrPanel* panel = Open(name, kPcWithDsp);
-        ASSERT_NE(panel, nullptr);
-        EXPECT_STREQ(panel->GetRuntimeClass()->m_lpszClassName, name);
-        EXPECT_EQ(panel->GetRuntimeClass()->m_pBaseClass, RUNTIME_CLASS(CRadioView));
-        for (CWnd* control : std::initializer_list<CWnd*>{
-                 &panel->m_filterSwitch, &panel->m_dspKnob, &panel->m_toneDisplay,
-                 &panel->m_dspButton, &panel->m_notchButton, &panel->m_toneButton,
-                 &panel->m_toneSpin, &panel->m_dspLamp, &panel->m_dtmfLabel}) {
-            EXPECT_NE(control->m_hWnd, nullptr);
-        }
-        EXPECT_EQ(panel->m_filterSwitch.GetPositionCount(), 5);
-        EXPECT_DOUBLE_EQ(panel->m_dspKnob.GetPositionMax(), 16);
+struct PcrModel {
+    const char* className;
+    UINT form;
+    bool statusLamp;
+};
 
-        const std::uint8_t codes[] = {0, 2, 1, 5, 3, 4};
-        ASSERT_EQ(panel->m_modeSwitch.GetPositionCount(), 6);
-        for (long position = 5; position >= 0; --position) {
-            Slide(panel->m_modeSwitch, position);
-            EXPECT_EQ(Active(*panel).get(parm::kMode), codes[position]);
-            Show(*panel, codes[position]);
-            EXPECT_EQ(panel->m_modeSwitch.GetPosition(), position);
-        }
-        EXPECT_TRUE(panel->IsManualMode());
-        Show(*panel, 0x13);
-        EXPECT_EQ(panel->m_modeSwitch.GetPosition(), 4);
-        CloseWindow();
-    }
+void PrintTo(const PcrModel& model, std::ostream* os) {
+    *os << model.className;
 }
+
+const PcrModel kPcrModels[] = {
+    {"CPCR1000View", IDD_PCR1000_VIEW, true},
+    {"CPCR1500View", IDD_PCR1500_VIEW, false},
+};
+
+class WideBandPanelTest : public PcrViewTest, public ::testing::WithParamInterface<PcrModel> {};
+
+TEST_P(WideBandPanelTest, OpensByNameOnItsFormWithItsControlsAndModeSwitch) {
+    const PcrModel& model = GetParam();
+    PcrPanel* panel = Open(model.className, kPcWithDsp);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_STREQ(panel->GetRuntimeClass()->m_lpszClassName, model.className);
+    EXPECT_EQ(panel->GetRuntimeClass()->m_pBaseClass, RUNTIME_CLASS(CRadioView));
+    EXPECT_EQ(panel->GetTemplateId(), model.form);
+    EXPECT_EQ(panel->GetDlgItem(IDC_STATUS_LAMP) != nullptr, model.statusLamp);
+    for (CWnd* control : std::initializer_list<CWnd*>{
+             &panel->m_filterSwitch, &panel->m_dspKnob, &panel->m_toneDisplay, &panel->m_dspButton,
+             &panel->m_notchButton, &panel->m_toneButton, &panel->m_toneSpin, &panel->m_dspLamp,
+             &panel->m_dtmfLabel}) {
+        EXPECT_NE(control->m_hWnd, nullptr);
+    }
+    EXPECT_EQ(panel->m_filterSwitch.GetPositionCount(), 5);
+    EXPECT_DOUBLE_EQ(panel->m_dspKnob.GetPositionMax(), 16);
+
+    const std::uint8_t codes[] = {0, 2, 1, 5, 3, 4};
+    ASSERT_EQ(panel->m_modeSwitch.GetPositionCount(), 6);
+    for (long position = 5; position >= 0; --position) {
+        Slide(panel->m_modeSwitch, position);
+        EXPECT_EQ(Active(*panel).get(parm::kMode), codes[position]);
+        Show(*panel, codes[position]);
+        EXPECT_EQ(panel->m_modeSwitch.GetPosition(), position);
+    }
+    EXPECT_TRUE(panel->IsManualMode());
+    Show(*panel, 0x13);
+    EXPECT_EQ(panel->m_modeSwitch.GetPosition(), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, WideBandPanelTest, ::testing::ValuesIn(kPcrModels),
+                         [](const ::testing::TestParamInfo<PcrModel>& info) {
+                             return std::string(info.param.className);
+                         });
 
 TEST_F(PcrViewTest, TheRecordIsPutRightForEachMode) {
     PcrPanel* panel = Open("CPCR1000View", kPcWithDsp);

@@ -1,8 +1,6 @@
 #include "radioview/BlandView.h"
-#include "radioview/models/R10View.h"
-#include "radioview/models/R20View.h"
+#include "radioview/models/ModeSwitchView.h"
 #include "radioview/models/R7100View.h"
-#include "radioview/models/R75View.h"
 #include "radioview/models/R8500View.h"
 #include "radioview/models/R9000View.h"
 #include "tests/radioview/models/ModelViewTest.h"
@@ -85,7 +83,7 @@ TEST_F(RSeriesViewTest, EveryModeSwitchPositionGivesItsCodeAndTheCodeShowsItBack
 }
 
 TEST_F(RSeriesViewTest, ACodeTheModelLacksShowsTheNearestPosition) {
-    auto* panel = OpenModel<CR10View>("CR10View");
+    auto* panel = OpenModel<CModeSwitchView>("CR10View");
     ASSERT_NE(panel, nullptr);
     Show(*panel, 9);
     EXPECT_EQ(panel->m_modeSwitch.GetPosition(), 5);
