@@ -342,13 +342,13 @@ void CMiniStatusRack::ShowState(BYTE state, const BYTE* deviceStatus) {
 
 void CMiniStatusRack::ShowVfoLamps() {
     const CRadioView* panel = FrontPanel();
-    if (!panel || panel->m_activeVfo > kVfoLamps) {
+    if (!panel || panel->m_vfos.ActiveIndex() > kVfoLamps) {
         return;
     }
     for (int n = 0; n < kVfoLamps; ++n) {
         if (Has(m_vfoLamps[n])) {
             m_vfoLamps[n].SetProperty(hb::instruments::switchLed::kActive,
-                                      panel->m_activeVfo == n + 1);
+                                      panel->m_vfos.ActiveIndex() == n + 1);
         }
     }
 }

@@ -225,7 +225,7 @@ CRadioView::CRadioView(UINT nIDTemplate) : CEnhancedFormView(nIDTemplate) {
 
 CRadioView::~CRadioView() {
     CScanApp::Trace("radioview", __LINE__);
-    if (m_vfosLoaded && CScanApp::GetScanApp()) {
+    if (m_vfos.Loaded() && CScanApp::GetScanApp()) {
         SaveVfos();
     }
 }

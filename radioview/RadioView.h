@@ -24,6 +24,8 @@
 #include "platform/toolkit/CXTPButton.h"
 #include "radioview/CompareParm.h"
 #include "radioview/FocusColorEdit.h"
+#include "radioview/FrequencyEntry.h"
+#include "radioview/VfoBank.h"
 
 #include <array>
 #include <cstdint>
@@ -42,7 +44,7 @@ class CRadioView : public CEnhancedFormView {
     DECLARE_DYNCREATE(CRadioView)
 
 public:
-    static constexpr int kVfoCount = 6;
+    static constexpr int kVfoCount = hb::radioview::VfoBank::kCount;
     static constexpr int kVfoButtonCount = 5;
     static constexpr std::uint8_t kOn = 0xFF;
     // Timers of the panel.
@@ -246,18 +248,12 @@ public:
     // Set by the radio frame before the first update.
     CRig* m_rig = nullptr;
     CFont m_boldFont;
-    // The record last recalled or sent.
-    parm m_working;
-    // VFO 0 is the manual VFO, 1-5 belong to V1-V5.
-    std::array<parm, kVfoCount> m_vfo;
-    std::array<CString, kVfoCount> m_vfoInfo;
-    CString m_keypadText;
+    // The six VFO records, the active one and the record last recalled or sent.
+    hb::radioview::VfoBank m_vfos;
     std::array<CString, 2> m_workText;
     // 0 or kOn unless said.
     std::uint8_t m_busy = 0;
     std::uint8_t m_manualMode = 0;
-    // 0-5.
-    std::uint8_t m_activeVfo = 0;
     std::uint8_t m_bandStepSnap = 0;
     std::uint8_t m_tuningStepSnap = 0;
     std::uint8_t m_mhzDisplay = 0;
@@ -272,8 +268,6 @@ public:
     std::uint8_t m_channelHold = 0;
     // DTMF digits heard since the last logged hit.
     CString m_dtmfText;
-    // Per VFO: selecting it interrupted scanning.
-    std::array<std::uint8_t, kVfoCount> m_enteredFromScanning{};
     std::uint32_t m_knobOrigin = 0;
     // 0 until the tuning knob is first set up.
     std::uint32_t m_knobUnit = 0;
@@ -344,8 +338,6 @@ private:
 
     // ---- Tuning helpers.
     Radio* TheRadio() const;
-    parm& ActiveVfo();
-    CString& ActiveInfo();
     void SnapActiveToStep();
     void SnapActiveToBand(const band& found);
     // The knob's position := the active frequency - its origin.
@@ -366,8 +358,6 @@ private:
     // The form shows a memory channel and the radio has memory channels.
     bool MemoryUsable() const;
 
-    // The first update read the stored VFOs: only then are they written back.
-    bool m_vfosLoaded = false;
     CString m_toolTipText;
 
     // ---- Keypad, keyboard, VFO buttons and setting knobs.
@@ -395,7 +385,6 @@ protected:
     void OnNameFieldChange();
 
 private:
-    void TypeIntoKeypad(char c);
     // Tunes the active VFO to the keypad field's frequency in MHz ('M') or kHz ('K').
     void EnterFrequency(char unit);
     void CopyActiveVfoInto(BYTE n, short button);
@@ -406,12 +395,9 @@ private:
     void ApplyKnob(hb::radioview::SettingKnobKind kind);
     void SaveKnob(hb::radioview::SettingKnobKind kind);
 
-    // A record tuned off the channel it was taken from forgets that channel and its name.
-    void LeaveChannelTunedAway(parm& active);
+    // What the keypad and the keys type into the keypad entry field, taken as a frequency.
+    hb::radioview::FrequencyEntry m_frequencyEntry{m_keypadEntry};
 
-    // The last record whose write the radio refused: it beeps once, not on every retry.
-    parm m_refusedRecord;
-    bool m_refusedBeeped = false;
     // ---- Engine notifications.
 public:
     // The idle timer of key routing: the focus goes back to the keypad entry.

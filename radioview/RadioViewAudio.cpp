@@ -133,7 +133,7 @@ void CRadioView::OnRecorderState(CAudioLog* log) {
         }
         if (m_hold) {
             m_hold = 0;
-            UpdateControlsFromParm(&ActiveVfo(), &ActiveInfo());
+            UpdateControlsFromParm(&m_vfos.Active(), &m_vfos.ActiveInfo());
         }
     } else if (log && mode == kPaused) {
         if (m_holdSwitch.m_hWnd) {
@@ -244,7 +244,7 @@ void CRadioView::OnShowInScanList() {
     }
     std::uint32_t handle = 0;
     if (m_manualMode) {
-        handle = ActiveVfo().get(parm::kObjectHandle);
+        handle = m_vfos.Active().get(parm::kObjectHandle);
     } else {
         const auto status = std::make_unique<DeviceStatus>();
         if (m_rig->DeviceStatus(status->data()) != 0) {

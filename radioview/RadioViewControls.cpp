@@ -66,7 +66,7 @@ void CRadioView::SetupControls() {
     if (m_vscKnob.m_hWnd) {
         m_rig->SetVsc(static_cast<std::uint32_t>(App().GetProfileIntA(section, "VSC", 0)));
     }
-    parm& active = m_vfo[m_activeVfo];
+    parm& active = m_vfos.Active();
     const auto agcStart = [&](CiKnobX& knob, const Descriptor& d, LPCSTR name, auto field) {
         if (!knob.m_hWnd) {
             return;

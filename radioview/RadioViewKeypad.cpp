@@ -3,7 +3,6 @@
 #include "app/radiowindow/RadioFrame.h"
 #include "app/rig/Rig.h"
 #include "platform/tessary/app/ScanApp.h"
-#include "platform/tessary/model/Format.h"
 #include "platform/tessary/model/Radio.h"
 #include "platform/win/controls/CommonControls.h"
 #include "radioview/PanelCommands.h"
@@ -11,11 +10,10 @@
 #include "resources/ResourceIds.h"
 
 #include <cstring>
+#include <optional>
 
 namespace {
 
-constexpr long kKeypadPoint = 10;
-constexpr long kKeypadClear = 11;
 constexpr short kEscape = 27;
 constexpr COLORREF kEditingBackground = 0xFFFFFF;
 constexpr COLORREF kEditingText = 0;
@@ -36,27 +34,17 @@ CString ClassOf(HWND window) {
 
 } // namespace
 
-void CRadioView::TypeIntoKeypad(char c) {
-    m_keypadEntry.SendMessage(WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(c)));
-}
-
 void CRadioView::OnDigit(UINT id) {
-    TypeIntoKeypad(id == IDC_DIGIT_POINT ? '.' : static_cast<char>('0' + (id - IDC_DIGIT_0)));
+    m_frequencyEntry.TypeDigit(id);
 }
 
 void CRadioView::OnClearKeypad() {
-    m_keypadEntry.SetWindowText("");
+    m_frequencyEntry.Clear();
 }
 
 void CRadioView::OnKeypadKey(long key) {
     FocusKeypad();
-    if (key == kKeypadPoint) {
-        TypeIntoKeypad('.');
-    } else if (key == kKeypadClear) {
-        OnClearKeypad();
-    } else if (key >= 0 && key <= 9) {
-        TypeIntoKeypad(static_cast<char>('0' + key));
-    }
+    m_frequencyEntry.TypeKey(key);
 }
 
 void CRadioView::OnEnterMhz() {
@@ -68,20 +56,14 @@ void CRadioView::OnEnterKhz() {
 }
 
 void CRadioView::EnterFrequency(char unit) {
-    m_keypadEntry.GetWindowText(m_keypadText);
-    std::uint32_t hz = 0;
-    if (m_keypadText.IsEmpty() || convert_frequency(m_keypadText, &hz, unit) != 0) {
+    const std::optional<std::uint32_t> hz = m_frequencyEntry.Take(unit, TheRadio());
+    if (!hz) {
         MessageBeep(MB_ICONASTERISK);
         return;
     }
-    const Radio* radio = TheRadio();
-    if (radio && radio->CheckCoverage(hz) != 0) {
-        MessageBeep(MB_ICONASTERISK);
-        return;
-    }
-    TuneFrequency(hz, 1);
+    TuneFrequency(*hz, 1);
     FocusKeypad();
-    m_keypadEntry.SetWindowText("");
+    m_frequencyEntry.Clear();
 }
 
 BOOL CRadioView::PreTranslateMessage(MSG* pMsg) {
@@ -121,9 +103,7 @@ bool CRadioView::RoutesKey(const MSG& msg) {
             OnStepEntryKillFocus();
             return true;
         }
-        const Radio* radio = TheRadio();
-        const bool hf = radio && (radio->features() & Radio::kFeatureHf) != 0;
-        EnterFrequency(hf && !m_mhzDisplay ? 'K' : 'M');
+        EnterFrequency(hb::radioview::FrequencyEntry::EnterUnit(TheRadio(), m_mhzDisplay != 0));
         return true;
     }
     case VK_SPACE:
@@ -186,8 +166,8 @@ void CRadioView::OnNameFieldKey(short* key, short) {
 
 void CRadioView::OnNameFieldChange() {
     const CString text = m_nameField.GetCaption();
-    ActiveInfo() = text;
-    ActiveVfo().setText(parm::kName,
-                        std::string_view(text.str()).substr(0, hb::records::kParmNameWidth));
+    m_vfos.ActiveInfo() = text;
+    m_vfos.Active().setText(parm::kName,
+                            std::string_view(text.str()).substr(0, hb::records::kParmNameWidth));
     EndNameEditing();
 }

@@ -23,8 +23,8 @@ constexpr double kDegreesPerTurn = 360;
 
 void CRadioView::PlaceTuningKnob() {
     if (m_tuningKnob.m_hWnd) {
-        m_tuningKnob.SetPosition(
-            static_cast<double>(std::int64_t{ActiveVfo().get(parm::kFrequency)} - m_knobOrigin));
+        m_tuningKnob.SetPosition(static_cast<double>(
+            std::int64_t{m_vfos.Active().get(parm::kFrequency)} - m_knobOrigin));
     }
 }
 

@@ -59,7 +59,7 @@ void CRadioView::ResetKnob(SettingKnobKind kind) {
     }
     const KnobOperations& operations = OperationsOf(kind);
     if (kind == SettingKnobKind::Filter) {
-        parm& record = ActiveVfo();
+        parm& record = m_vfos.Active();
         const std::uint8_t code = radio->FilterCode(record.get(parm::kBandwidth));
         record.set(parm::kFilter, code);
         knob.SetPosition(code + 1);
@@ -80,7 +80,7 @@ void CRadioView::ApplyKnob(SettingKnobKind kind) {
     if (!knob.m_hWnd || !radio) {
         return;
     }
-    parm& record = ActiveVfo();
+    parm& record = m_vfos.Active();
     const double position = knob.GetPosition();
     const auto converted = [&] {
         return ConvertPosition(row, radio->controls().*row.descriptor, position);
@@ -160,7 +160,7 @@ void CRadioView::SaveKnob(SettingKnobKind kind) {
     if (!knob.m_hWnd || !radio) {
         return;
     }
-    const parm& record = ActiveVfo();
+    const parm& record = m_vfos.Active();
     std::int64_t value = 0;
     switch (kind) {
     case SettingKnobKind::Squelch:

@@ -60,7 +60,7 @@ void CRadioView::OnInitialUpdate() {
     SetStartVfos();
     LoadVfos();
     // Nothing is recalled or sent yet: the manual VFO is what the panel starts from.
-    m_working = m_vfo[0];
+    m_vfos.Working() = m_vfos.Record(0);
     const CString section = Section();
     // The device opening and the knob set-up below write a step of their own: the user's step is
     // taken first.
@@ -70,9 +70,9 @@ void CRadioView::OnInitialUpdate() {
     }
     StartRadio();
     SetupControls();
-    UpdateControlsFromParm(&m_vfo[m_activeVfo], &m_vfoInfo[m_activeVfo]);
+    UpdateControlsFromParm(&m_vfos.Active(), &m_vfos.ActiveInfo());
     ShowMemoryChannel();
-    m_vfo[m_activeVfo].set(parm::kStep, static_cast<std::uint32_t>(tuningStep));
+    m_vfos.Active().set(parm::kStep, static_cast<std::uint32_t>(tuningStep));
     ShowStep(static_cast<UINT>(tuningStep));
     App().WriteProfileInt(section, "TuningStep", tuningStep);
     if (m_followButton.m_hWnd) {
@@ -102,7 +102,7 @@ void CRadioView::CheckVfo(parm& record) const {
 
 void CRadioView::SetStartVfos() {
     const bool hf = m_rig && m_rig->m_radio && (m_rig->m_radio->features() & Radio::kFeatureHf);
-    for (parm& record : m_vfo) {
+    for (parm& record : m_vfos.Records()) {
         record.set(parm::kFrequency, hf ? kHfStartFrequency : kStartFrequency);
         record.set(parm::kMode, hf ? hb::records::kModeAm : hb::records::kModeFm);
         CheckVfo(record);
@@ -118,31 +118,31 @@ void CRadioView::LoadVfos() {
         return;
     }
     for (int n = 0; n < kVfoCount; ++n) {
-        if (ReadParmValue(key, VfoName(n).c_str(), m_vfo[n])) {
-            CheckVfo(m_vfo[n]);
+        if (ReadParmValue(key, VfoName(n).c_str(), m_vfos.Record(n))) {
+            CheckVfo(m_vfos.Record(n));
         }
     }
     RegCloseKey(key);
-    m_vfosLoaded = true;
+    m_vfos.MarkLoaded();
     for (int n = 0; n < kVfoCount; ++n) {
-        m_vfoInfo[n] = App().GetProfileStringA(m_rig->m_section, VfoInfoName(n).c_str(), "");
+        m_vfos.Info(n) = App().GetProfileStringA(m_rig->m_section, VfoInfoName(n).c_str(), "");
     }
 }
 
 void CRadioView::SaveVfos() {
     const CString section = Section();
-    App().WriteProfileInt(section, "ActiveVFO", m_activeVfo);
+    App().WriteProfileInt(section, "ActiveVFO", m_vfos.ActiveIndex());
     if (HKEY key = App().GetSectionKey(section)) {
         for (int n = 0; n < kVfoCount; ++n) {
             // A record without a frequency never replaces the one the user left.
-            if (m_vfo[n].get(parm::kFrequency) != 0) {
-                StoreParmValue(key, VfoName(n).c_str(), m_vfo[n]);
+            if (m_vfos.Record(n).get(parm::kFrequency) != 0) {
+                StoreParmValue(key, VfoName(n).c_str(), m_vfos.Record(n));
             }
         }
         RegCloseKey(key);
     }
     for (int n = 0; n < kVfoCount; ++n) {
-        App().WriteProfileStringA(section, VfoInfoName(n).c_str(), m_vfoInfo[n]);
+        App().WriteProfileStringA(section, VfoInfoName(n).c_str(), m_vfos.Info(n));
     }
 }
 

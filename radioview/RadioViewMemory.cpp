@@ -18,9 +18,9 @@ void CRadioView::OnMemoryStore() {
         return;
     }
     EnterManualMode();
-    parm& vfo = ActiveVfo();
+    parm& vfo = m_vfos.Active();
     vfo.set(parm::kMemoryChannel, static_cast<std::uint16_t>(m_memoryChannel.GetValue()));
-    vfo.setText(parm::kName, static_cast<LPCSTR>(ActiveInfo()));
+    vfo.setText(parm::kName, static_cast<LPCSTR>(m_vfos.ActiveInfo()));
     if (hb::records::IsFailureStatus(m_rig->MemWrite(&vfo))) {
         MessageBeep(MB_ICONASTERISK);
     } else {
@@ -38,14 +38,14 @@ void CRadioView::OnMemoryRecall() {
     }
     EnterManualMode();
     // Recalled into a copy: a channel the radio cannot give back leaves the VFO as it was.
-    parm recalled = ActiveVfo();
+    parm recalled = m_vfos.Active();
     recalled.set(parm::kMemoryChannel, static_cast<std::uint16_t>(m_memoryChannel.GetValue()));
     if (hb::records::IsFailureStatus(m_rig->MemToVfo(&recalled))) {
         MessageBeep(MB_ICONASTERISK);
         FocusKeypad();
         return;
     }
-    parm& vfo = ActiveVfo();
+    parm& vfo = m_vfos.Active();
     recalled.set(parm::kStep, vfo.get(parm::kStep));
     recalled.set(parm::kChangeByte, 0);
     vfo = recalled;
@@ -55,13 +55,13 @@ void CRadioView::OnMemoryRecall() {
         SnapToBandGrid();
     } else {
         // The channel's own name names the VFO, so storing it again keeps the name.
-        ActiveInfo() = vfo.text(parm::kName).c_str();
-        ActiveInfo().TrimRight();
+        m_vfos.ActiveInfo() = vfo.text(parm::kName).c_str();
+        m_vfos.ActiveInfo().TrimRight();
     }
     vfo.set(parm::kObjectHandle, 0);
     SetTuningStep(vfo.get(parm::kFrequency));
-    UpdateControlsFromParm(&vfo, &ActiveInfo());
-    m_working = vfo;
+    UpdateControlsFromParm(&vfo, &m_vfos.ActiveInfo());
+    m_vfos.Working() = vfo;
     FocusKeypad();
 }
 

@@ -102,5 +102,5 @@ void CRadioView::RefreshFromDevice() {
     // Read for the rig's copy of the current channel; the result does not matter here.
     auto status = std::make_unique<hb::records::DeviceStatus>();
     m_rig->DeviceStatus(status->data());
-    SetTuningStep(m_working.get(parm::kFrequency));
+    SetTuningStep(m_vfos.Working().get(parm::kFrequency));
 }

@@ -164,14 +164,14 @@ void CRadioView::FeedAudioLog(BYTE decision, const BYTE* engineStatus, const BYT
         std::memcpy(engine.data(), engineStatus, EngineStatus::kSize);
         std::memcpy(device.data(), deviceStatus, DeviceStatus::kSize);
         if (m_manualMode) {
-            const parm& vfo = ActiveVfo();
+            const parm& vfo = m_vfos.Active();
             rec->set(dal::kFrequency, vfo.get(parm::kFrequency));
             rec->set(dal::kVoiceInversion, vfo.get(parm::kVoiceInversion));
             rec->set(dal::kUserId, device.get(DeviceStatus::kCurrentId));
-            rec->setText(dal::kName1, Cut(ActiveInfo().str()));
+            rec->setText(dal::kName1, Cut(m_vfos.ActiveInfo().str()));
             CString vfoName = "Paused";
-            if (m_activeVfo != 0) {
-                vfoName.Format("VFO %u", static_cast<unsigned>(m_activeVfo));
+            if (m_vfos.ActiveIndex() != 0) {
+                vfoName.Format("VFO %u", static_cast<unsigned>(m_vfos.ActiveIndex()));
             }
             rec->setText(dal::kName2, vfoName.str());
         } else if (engine.get(EngineStatus::kState) == hb::records::kEnginePaused) {
@@ -227,11 +227,11 @@ void CRadioView::FollowDevice(BYTE* deviceStatus) {
     if (current.get(parm::kFrequency) == 0) {
         return;
     }
-    current.set(parm::kStep, ActiveVfo().get(parm::kStep));
+    current.set(parm::kStep, m_vfos.Active().get(parm::kStep));
     m_cachedDeviceStatus.set(DeviceStatus::kCurrentParm, current);
-    const bool differs = std::memcmp(current.data(), m_working.data(), parm::kSize) != 0;
-    ActiveVfo() = current;
+    const bool differs = std::memcmp(current.data(), m_vfos.Working().data(), parm::kSize) != 0;
+    m_vfos.Active() = current;
     if (differs) {
-        UpdateControlsFromParm(&ActiveVfo(), &ActiveInfo());
+        UpdateControlsFromParm(&m_vfos.Active(), &m_vfos.ActiveInfo());
     }
 }

@@ -35,7 +35,7 @@ void CRadioView::OnTuningStepSnap() {
 
 void CRadioView::OnSnapToBand() {
     EnterManualMode();
-    parm& vfo = ActiveVfo();
+    parm& vfo = m_vfos.Active();
     band found;
     if (CBandSelect::LocateBand(&vfo, &found) == 1) {
         std::uint32_t frequency = vfo.get(parm::kFrequency);
@@ -50,7 +50,7 @@ void CRadioView::OnSnapToBand() {
 
 void CRadioView::OnSnapToStep() {
     EnterManualMode();
-    const parm& vfo = ActiveVfo();
+    const parm& vfo = m_vfos.Active();
     std::uint32_t frequency = vfo.get(parm::kFrequency);
     if (const std::uint32_t step = vfo.get(parm::kStep); step != 0) {
         frequency = hb::radioview::ClampFrequency(hb::radioview::RoundToMultiple(frequency, step));
@@ -75,7 +75,7 @@ void CRadioView::OnFrequencyFollowing() {
 
 void CRadioView::OnBandSelect() {
     EnterManualMode();
-    parm choice = ActiveVfo();
+    parm choice = m_vfos.Active();
     choice.set(parm::kStart, choice.get(parm::kFrequency));
     if (CBandSelect::SelectBand(&choice) == 1) {
         TuneFrequency(choice.get(parm::kChosenFrequency), 1);

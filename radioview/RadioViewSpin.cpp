@@ -22,7 +22,7 @@ CiLedRectangleX& CRadioView::SpinLed(UINT id) {
 }
 
 void CRadioView::StepFromSpin(UINT id) {
-    parm& vfo = ActiveVfo();
+    parm& vfo = m_vfos.Active();
     std::int64_t step = vfo.get(parm::kStep);
     band found;
     if (m_bandStepSnap && CBandSelect::LocateBand(&vfo, &found) == 1 &&

@@ -106,7 +106,7 @@ void CRadioView::UpdateStatusDisplay(const BYTE* engineStatus, BYTE* deviceStatu
         const parm device = RecordAt(deviceStatus, DeviceStatus::kCurrentParm);
         const std::uint8_t mode = device.get(parm::kMode);
         if ((idPresent == 0 && m_scanningFlag) ||
-            device.get(parm::kFrequency) != m_working.get(parm::kFrequency) ||
+            device.get(parm::kFrequency) != m_vfos.Working().get(parm::kFrequency) ||
             (mode != kModeFm && mode != kModeFmNarrow) ||
             (m_manualMode && squelchOpen == 0 && idPresent == 0)) {
             Clear(deviceStatus, DeviceStatus::kCurrentId);
@@ -173,18 +173,17 @@ void CRadioView::FollowEngineState(std::uint8_t state, const parm& device) {
         SetLamp(m_hitLamp, false);
         if (!m_manualMode) {
             if (!m_frequencyChanged) {
-                m_activeVfo = 0;
                 // A radio that reports no frequency yet has nothing to take over.
                 if (device.get(parm::kFrequency) != 0) {
-                    const std::uint32_t step = m_vfo[0].get(parm::kStep);
-                    m_vfo[0] = device;
-                    m_vfo[0].set(parm::kStep, step);
+                    m_vfos.TakeIntoManual(device);
+                } else {
+                    m_vfos.SetActive(0);
                 }
                 if (m_followButton.m_hWnd && m_followButton.GetChecked()) {
                     SnapToBandGrid();
                 }
             }
-            UpdateControlsFromParm(&ActiveVfo(), nullptr);
+            UpdateControlsFromParm(&m_vfos.Active(), nullptr);
             m_manualMode = kOn;
         }
     } else {
@@ -226,9 +225,9 @@ CString CRadioView::ChannelText(const parm& device, const Object* channel, const
     if (m_scanningFlag) {
         text = m_frame && m_frame->ViewType() == 2 ? "Searching..." : "Scanning...";
     } else if (m_manualMode) {
-        text = ActiveInfo();
+        text = m_vfos.ActiveInfo();
         if (text.IsEmpty()) {
-            text = Padded16(ActiveVfo().text(parm::kName));
+            text = Padded16(m_vfos.Active().text(parm::kName));
         }
     } else if (user && !user->name().empty()) {
         text = user->name().c_str();
@@ -264,8 +263,8 @@ void CRadioView::ShowMiniStatus(const CString& channelText, const BYTE* engineSt
         }
     } else if (m_manualMode) {
         CString vfo;
-        vfo.Format("VFO %u ", static_cast<unsigned>(m_activeVfo));
-        line = vfo + MiniFrequency(radio, ActiveVfo().get(parm::kFrequency), m_mhzDisplay != 0);
+        vfo.Format("VFO %u ", static_cast<unsigned>(m_vfos.ActiveIndex()));
+        line = vfo + MiniFrequency(radio, m_vfos.Active().get(parm::kFrequency), m_mhzDisplay != 0);
     } else {
         line = "Scanning...";
     }

@@ -26,7 +26,7 @@ void CRadioView::FocusKeypad() {
 }
 
 void CRadioView::SaveStep(UINT step) {
-    ActiveVfo().set(parm::kStep, step);
+    m_vfos.Active().set(parm::kStep, step);
     ShowStep(step);
     SaveSetting("TuningStep", static_cast<int>(step));
 }
@@ -63,12 +63,12 @@ UINT CRadioView::ParseStepEntry(UINT current) {
 }
 
 void CRadioView::OnStepEntryKillFocus() {
-    SaveStep(ParseStepEntry(ActiveVfo().get(parm::kStep)));
+    SaveStep(ParseStepEntry(m_vfos.Active().get(parm::kStep)));
 }
 
 void CRadioView::OnStepSpin(NMHDR* pNMHDR, LRESULT* pResult) {
     const auto* change = reinterpret_cast<const NMUPDOWN*>(pNMHDR);
-    parm& vfo = ActiveVfo();
+    parm& vfo = m_vfos.Active();
     vfo.set(parm::kStep, ParseStepEntry(vfo.get(parm::kStep)));
     if (const Radio* radio = TheRadio()) {
         radio->StepRecord(vfo, change->iDelta < 0 ? -1 : 1);

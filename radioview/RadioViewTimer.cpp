@@ -65,7 +65,7 @@ void CRadioView::OnTimer(UINT_PTR nIDEvent) {
         const auto id = static_cast<UINT>(nIDEvent);
         StepFromSpin(id);
         if (id == IDC_STEP_UP) {
-            TuneFrequency(ActiveVfo().get(parm::kFrequency), 0);
+            TuneFrequency(m_vfos.Active().get(parm::kFrequency), 0);
         }
         SetTimer(id, kSpinRepeatMs);
         return;

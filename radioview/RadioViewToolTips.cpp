@@ -48,7 +48,7 @@ void CRadioView::RegisterToolTips() {
 }
 
 CString CRadioView::VfoToolTip(int n) const {
-    const parm& record = m_vfo[n];
+    const parm& record = m_vfos.Record(n);
     const std::string name = record.text(parm::kName);
     CString text;
     text.Format("VFO %d,%s, %s, %-.16s, right-click to copy into.", n,

@@ -33,14 +33,6 @@ Radio* CRadioView::TheRadio() const {
     return m_rig ? m_rig->m_radio : nullptr;
 }
 
-parm& CRadioView::ActiveVfo() {
-    return m_vfo[m_activeVfo % kVfoCount];
-}
-
-CString& CRadioView::ActiveInfo() {
-    return m_vfoInfo[m_activeVfo % kVfoCount];
-}
-
 void CRadioView::FormatFrequency(UINT hz) {
     const Radio* radio = TheRadio();
     const std::uint32_t features = radio ? radio->features() : 0;
@@ -111,7 +103,7 @@ UINT CRadioView::SnapToRadioBand(UINT hz) {
 }
 
 void CRadioView::SnapActiveToStep() {
-    parm& vfo = ActiveVfo();
+    parm& vfo = m_vfos.Active();
     const std::uint32_t step = vfo.get(parm::kStep);
     if (m_tuningStepSnap && step != 0) {
         vfo.set(parm::kFrequency, ClampFrequency(RoundToMultiple(vfo.get(parm::kFrequency), step)));
@@ -119,7 +111,7 @@ void CRadioView::SnapActiveToStep() {
 }
 
 void CRadioView::SnapActiveToBand(const band& found) {
-    parm& vfo = ActiveVfo();
+    parm& vfo = m_vfos.Active();
     const std::uint32_t step = found.get(band::kStep);
     if (m_bandStepSnap && step != 0) {
         vfo.set(parm::kFrequency,
@@ -133,7 +125,7 @@ void CRadioView::TuneFrequency(UINT hz, int notify) {
     }
     EnterManualMode();
     const Radio* radio = TheRadio();
-    parm& vfo = ActiveVfo();
+    parm& vfo = m_vfos.Active();
     const auto inCoverage = [radio](std::uint32_t f) {
         return !radio || radio->CheckCoverage(f) == 0;
     };
@@ -164,7 +156,7 @@ void CRadioView::TuneFrequency(UINT hz, int notify) {
 }
 
 void CRadioView::SnapToBandGrid() {
-    parm& vfo = ActiveVfo();
+    parm& vfo = m_vfos.Active();
     band found;
     if (CBandSelect::LocateBand(&vfo, &found) != 1) {
         return;
@@ -185,8 +177,8 @@ void CRadioView::SnapToBandGrid() {
             }
         }
     }
-    ActiveInfo() = CBandSelect::BandName(found);
-    vfo.setText(parm::kName, static_cast<LPCSTR>(ActiveInfo()));
+    m_vfos.ActiveInfo() = CBandSelect::BandName(found);
+    vfo.setText(parm::kName, static_cast<LPCSTR>(m_vfos.ActiveInfo()));
     if (radio) {
         radio->AdjustForNewBand(vfo);
     }
@@ -194,7 +186,7 @@ void CRadioView::SnapToBandGrid() {
     SnapActiveToStep();
     ShowStep(vfo.get(parm::kStep));
     SetTuningStep(vfo.get(parm::kFrequency));
-    UpdateControlsFromParm(&vfo, &ActiveInfo());
+    UpdateControlsFromParm(&vfo, &m_vfos.ActiveInfo());
 }
 
 void CRadioView::LoadParmIntoActiveVfo(parm* rec, int notify) {
@@ -207,13 +199,13 @@ void CRadioView::LoadParmIntoActiveVfo(parm* rec, int notify) {
     if (const Radio* radio = TheRadio()) {
         radio->CheckRecord(copy);
     }
-    if (copy.get(parm::kStep) != ActiveVfo().get(parm::kStep)) {
+    if (copy.get(parm::kStep) != m_vfos.Active().get(parm::kStep)) {
         ShowStep(copy.get(parm::kStep));
     }
-    ActiveVfo() = copy;
-    ActiveInfo().Format("%-16.16s", copy.text(parm::kName).c_str());
+    m_vfos.Active() = copy;
+    m_vfos.ActiveInfo().Format("%-16.16s", copy.text(parm::kName).c_str());
     TuneFrequency(copy.get(parm::kFrequency), notify);
-    UpdateControlsFromParm(&ActiveVfo(), &ActiveInfo());
+    UpdateControlsFromParm(&m_vfos.Active(), &m_vfos.ActiveInfo());
 }
 
 void CRadioView::SetManualChannel(UINT hz, BYTE mode) {
@@ -221,8 +213,8 @@ void CRadioView::SetManualChannel(UINT hz, BYTE mode) {
         return;
     }
     EnterManualMode();
-    m_activeVfo = 0;
-    parm& vfo = m_vfo[0];
+    m_vfos.SetActive(0);
+    parm& vfo = m_vfos.Record(0);
     vfo.set(parm::kMode, mode);
     const Radio* radio = TheRadio();
     vfo.set(parm::kFrequency, !radio || radio->CheckCoverage(hz) == 0 ? hz : SnapToRadioBand(hz));
@@ -231,9 +223,9 @@ void CRadioView::SetManualChannel(UINT hz, BYTE mode) {
         vfo.set(parm::kFilter, code);
         vfo.set(parm::kBandwidth, radio->FilterBandwidth(code));
     }
-    m_vfoInfo[0] = "ALE";
+    m_vfos.Info(0) = "ALE";
     vfo.setText(parm::kName, "ALE");
-    UpdateControlsFromParm(&vfo, &m_vfoInfo[0]);
+    UpdateControlsFromParm(&vfo, &m_vfos.Info(0));
     AppendDtmf(nullptr);
     OnFrequencyChanged();
 }
@@ -242,7 +234,7 @@ void CRadioView::TuneBySteps(int n) {
     if (!m_manualMode) {
         return;
     }
-    parm& vfo = ActiveVfo();
+    parm& vfo = m_vfos.Active();
     if (vfo.get(parm::kStep) == 0) {
         vfo.set(parm::kStep, 5000);
     }
@@ -283,7 +275,7 @@ LRESULT CRadioView::OnTuneDigitStep(WPARAM wParam, LPARAM lParam) {
     const auto amount = static_cast<std::uint32_t>(wParam);
     const bool truncate = (lParam & 0xFF) != 0;
     const bool downward = ((lParam >> 8) & 0xFF) != 0;
-    std::int64_t frequency = ActiveVfo().get(parm::kFrequency);
+    std::int64_t frequency = m_vfos.Active().get(parm::kFrequency);
     if (downward) {
         if (frequency > amount) {
             frequency -= amount;

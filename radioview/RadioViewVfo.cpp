@@ -30,14 +30,11 @@ void CRadioView::EnterManualMode() {
     // Tuning by hand starts from the channel the panel shows.
     const parm shown = m_cachedDeviceStatus.get(hb::records::DeviceStatus::kCurrentParm);
     if (shown.get(parm::kFrequency) != 0) {
-        m_working = shown;
+        m_vfos.Working() = shown;
     }
-    const EngineCommandRecord command = ManualModeCommand(m_working);
+    const EngineCommandRecord command = ManualModeCommand(m_vfos.Working());
     m_rig->EngineCommand(&command);
-    m_activeVfo = 0;
-    const std::uint32_t step = m_vfo[0].get(parm::kStep);
-    m_vfo[0] = m_working;
-    m_vfo[0].set(parm::kStep, step);
+    m_vfos.TakeIntoManual(m_vfos.Working());
     if (m_followButton.m_hWnd && m_followButton.GetChecked()) {
         SnapToBandGrid();
     }
@@ -49,18 +46,15 @@ void CRadioView::SelectVfo(BYTE n, BOOL on) {
         return;
     }
     if (!on) {
-        if (m_frame && m_frame->ViewType() != kBrowse && n == m_activeVfo &&
-            m_enteredFromScanning[n] == kOn) {
+        if (m_frame && m_frame->ViewType() != kBrowse && m_vfos.ResumesScanning(n)) {
             m_frame->OnRadioStart();
         }
-        m_enteredFromScanning[n] = 0;
-        m_activeVfo = 0;
+        m_vfos.Release(n);
         return;
     }
     // Written on every press, so that a VFO chosen while tuning by hand never resumes scanning.
-    m_enteredFromScanning[n] = m_manualMode ? 0 : kOn;
-    m_activeVfo = n;
-    parm& vfo = m_vfo[n];
+    m_vfos.Select(n, !m_manualMode);
+    parm& vfo = m_vfos.Record(n);
     const Radio* radio = TheRadio();
     if (radio && radio->CheckCoverage(vfo.get(parm::kFrequency)) != 0) {
         vfo.set(parm::kFrequency, SnapToRadioBand(vfo.get(parm::kFrequency)));
@@ -79,7 +73,7 @@ void CRadioView::SelectVfo(BYTE n, BOOL on) {
         radio->StepRecord(vfo, 1);
     }
     ShowStep(vfo.get(parm::kStep));
-    UpdateControlsFromParm(&vfo, &m_vfoInfo[n]);
+    UpdateControlsFromParm(&vfo, &m_vfos.Info(n));
 }
 
 void CRadioView::CommitActiveVfo() {
@@ -87,20 +81,20 @@ void CRadioView::CommitActiveVfo() {
     if (!radio) {
         return;
     }
-    parm& active = ActiveVfo();
+    parm& active = m_vfos.Active();
     active.set(parm::kBandwidth, radio->NormaliseBandwidth(active.get(parm::kBandwidth)));
     const std::uint16_t requests = active.get(parm::kRequestFlags);
     if ((requests & parm::kRequestVolume) != 0) {
         const std::uint32_t volume = active.get(parm::kVolume);
         m_rig->SetVolume(&volume);
-        m_working.set(parm::kVolume, active.get(parm::kVolume));
+        m_vfos.Working().set(parm::kVolume, active.get(parm::kVolume));
         active.set(parm::kRequestFlags, requests & ~parm::kRequestVolume);
     }
     if (!m_manualMode || !m_rig->IsOpenFor(m_frame)) {
         return;
     }
     active.set(parm::kChangeByte, 0);
-    const ParmChangeCode code = CompareParm(m_working, active);
+    const ParmChangeCode code = CompareParm(m_vfos.Working(), active);
     if (code == 0) {
         if (m_changeLed.m_hWnd) {
             m_changeLed.SetActive(FALSE);
@@ -117,15 +111,17 @@ void CRadioView::CommitActiveVfo() {
     // A record without a frequency is never sent, nor put back from a working record that has
     // none either.
     if (active.get(parm::kFrequency) == 0) {
-        if (m_working.get(parm::kFrequency) != 0) {
-            active = m_working;
+        if (m_vfos.Working().get(parm::kFrequency) != 0) {
+            active = m_vfos.Working();
         }
         return;
     }
     if (radio->CheckCoverage(active.get(parm::kFrequency)) != 0) {
         active.set(parm::kFrequency, SnapToRadioBand(active.get(parm::kFrequency)));
     }
-    LeaveChannelTunedAway(active);
+    if (m_vfos.LeaveChannelTunedAway()) {
+        ShowChannelName(CString());
+    }
     CentreTuningKnob(active.get(parm::kFrequency));
     // The engine listens on the record about to be sent: a channel's record would tune it back.
     const EngineCommandRecord command = ManualModeCommand(active);
@@ -137,28 +133,12 @@ void CRadioView::CommitActiveVfo() {
         return;
     }
     if ((result & kStatusFailed) != 0 && result != kStatusNotSupported) {
-        if (!m_refusedBeeped || m_refusedRecord != active) {
+        if (m_vfos.Refused(active)) {
             MessageBeep(MB_ICONASTERISK);
-            m_refusedRecord = active;
-            m_refusedBeeped = true;
         }
         return;
     }
-    m_refusedBeeped = false;
-    m_working = active;
-}
-
-void CRadioView::LeaveChannelTunedAway(parm& active) {
-    const std::uint32_t channel = m_working.get(parm::kObjectHandle);
-    if (channel == 0 || active.get(parm::kObjectHandle) != channel ||
-        active.get(parm::kFrequency) == m_working.get(parm::kFrequency)) {
-        return;
-    }
-    // Tuned off the channel it was taken from, the record is no longer that channel.
-    active.set(parm::kObjectHandle, 0);
-    active.setText(parm::kName, "");
-    ActiveInfo().Empty();
-    ShowChannelName(CString());
+    m_vfos.Sent(active);
 }
 
 std::uint16_t CRadioView::FastWriteVfo(const parm* rec) {
@@ -182,12 +162,9 @@ void CRadioView::OnVfoButton(UINT id) {
 
 void CRadioView::CopyActiveVfoInto(BYTE n, short button) {
     constexpr short kLeftButton = 1;
-    if (button == kLeftButton || n == 0 || n >= kVfoCount) {
-        return;
+    if (button != kLeftButton && m_vfos.CopyActiveInto(n)) {
+        MessageBeep(MB_ICONASTERISK);
     }
-    m_vfo[n] = ActiveVfo();
-    m_vfoInfo[n] = ActiveInfo();
-    MessageBeep(MB_ICONASTERISK);
 }
 
 void CRadioView::OnVsc() {
@@ -197,7 +174,7 @@ void CRadioView::OnVsc() {
     }
     const BOOL checked = !m_vscButton.GetChecked();
     m_vscButton.SetChecked(checked);
-    parm& active = ActiveVfo();
+    parm& active = m_vfos.Active();
     const std::uint16_t requests = active.get(parm::kRequestFlags);
     active.set(parm::kRequestFlags,
                checked ? requests | parm::kRequestVsc : requests & ~parm::kRequestVsc);

@@ -177,7 +177,7 @@ void CTrunkTrackerView::ShowNameLines(const BYTE* engineStatus, const BYTE* devi
         SetText(m_textLine1, "");
         SetText(m_textLine2, "");
         SetText(m_textLine3, "");
-    } else if (engine.get(EngineStatus::kState) == kEngineManual && m_activeVfo != 0) {
+    } else if (engine.get(EngineStatus::kState) == kEngineManual && m_vfos.ActiveIndex() != 0) {
         SetText(m_textLine1, " Manually Tuned");
         SetText(m_textLine2, "");
         SetText(m_textLine3, "");
@@ -250,8 +250,8 @@ void CTrunkTrackerView::ShowChannelTag(const BYTE* engineStatus, const BYTE* dev
         tag = "HOLD";
     } else if (m_scanningFlag) {
         tag = "";
-    } else if (engine.get(EngineStatus::kState) == kEngineManual && m_activeVfo != 0) {
-        tag.Format("VFO %u", static_cast<unsigned>(m_activeVfo));
+    } else if (engine.get(EngineStatus::kState) == kEngineManual && m_vfos.ActiveIndex() != 0) {
+        tag.Format("VFO %u", static_cast<unsigned>(m_vfos.ActiveIndex()));
     } else if (flags & DeviceStatus::kTrunkTrunking) {
         const std::uint8_t first = device.get(DeviceStatus::kSiteChar1);
         const std::uint8_t second = device.get(DeviceStatus::kSiteChar2);

@@ -146,13 +146,13 @@ void CRadioFrame::OnStoreVfo(UINT nID) {
         return;
     }
     const std::size_t vfo =
-        std::min<std::size_t>(m_frontPanel->m_activeVfo, CRadioView::kVfoCount - 1);
-    parm& record = m_frontPanel->m_vfo[vfo];
+        std::min<std::size_t>(m_frontPanel->m_vfos.ActiveIndex(), CRadioView::kVfoCount - 1);
+    parm& record = m_frontPanel->m_vfos.Record(vfo);
     if (const CAudioLog* log = m_rig ? m_rig->GetAudioLog() : nullptr) {
         record.set(parm::kVoiceInversion, VoiceInversion(*log));
     }
     const BYTE flag = nID == kStoreAsNew ? kStoreNew : 0;
-    if (m_scanListView->StoreChannel(&record, m_frontPanel->m_vfoInfo[vfo], static_cast<int>(vfo),
+    if (m_scanListView->StoreChannel(&record, m_frontPanel->m_vfos.Info(vfo), static_cast<int>(vfo),
                                      flag) == 0) {
         MessageBeep(MB_ICONASTERISK);
     }

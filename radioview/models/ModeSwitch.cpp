@@ -40,7 +40,7 @@ void ModeSwitch::Show(CiSwitchSliderX& control, const hb::records::Parm& record)
 }
 
 hb::records::Parm& ActiveRecord(CRadioView& view) {
-    return view.m_vfo[view.m_activeVfo];
+    return view.m_vfos.Active();
 }
 
 } // namespace hb::radioview

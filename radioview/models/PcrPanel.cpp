@@ -317,7 +317,7 @@ void PcrPanel::SetupControls() {
         m_dspKnob.SetPosition(start);
         // The saved level is the radio's: the records take it too, so that the knob keeps it when
         // it next shows a record and the radio runs at the level the knob shows.
-        for (parm& record : m_vfo) {
+        for (parm& record : m_vfos.Records()) {
             record.set(parm::kNoiseReducer, static_cast<std::uint16_t>(start));
         }
     }

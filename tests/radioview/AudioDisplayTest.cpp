@@ -212,7 +212,7 @@ TEST_F(AudioDisplayTest, TheScanListButtonSelectsTheCurrentChannelsRowOnly) {
     Object* second = group.banks()[0]->members()[1].get();
     const auto showInList = [&](Object* object) {
         panel->m_manualMode = CRadioView::kOn;
-        panel->m_vfo[panel->m_activeVfo].set(parm::kObjectHandle, object->handle());
+        panel->m_vfos.Active().set(parm::kObjectHandle, object->handle());
         hb::afx::ClickButton(panel->m_hWnd, IDC_SHOW_IN_SCAN_LIST);
     };
     grid->SetSheetNumber(CGroupGrid::kBanksSheet);

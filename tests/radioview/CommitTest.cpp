@@ -16,7 +16,7 @@ protected:
         Type("146.52");
         PressInKeypad(VK_RETURN);
         panel->CommitActiveVfo();
-        ASSERT_EQ(panel->m_working, Vfo());
+        ASSERT_EQ(panel->m_vfos.Working(), Vfo());
         EngineSim::ClearJournal();
         m_faults = &hb::engine::FailingDevice::Install(frame->m_rig->m_device);
     }
@@ -45,11 +45,11 @@ TEST_F(CommitTest, ABusyRadioIsAskedAgainOnTheNextTick) {
     Edit(1);
     panel->CommitActiveVfo();
     EXPECT_EQ(FastWrites(), 1u);
-    EXPECT_NE(panel->m_working, Vfo());
+    EXPECT_NE(panel->m_vfos.Working(), Vfo());
     Faults().SetVfoFastWriteResult(0);
     panel->CommitActiveVfo();
     EXPECT_EQ(FastWrites(), 2u);
-    EXPECT_EQ(panel->m_working, Vfo());
+    EXPECT_EQ(panel->m_vfos.Working(), Vfo());
     panel->CommitActiveVfo();
     EXPECT_EQ(FastWrites(), 2u);
 }
@@ -68,7 +68,7 @@ TEST_F(CommitTest, AFailedWriteIsRetriedAndBeepsOnceForEachRecord) {
     panel->CommitActiveVfo();
     panel->CommitActiveVfo();
     EXPECT_EQ(FastWrites(), 2u);
-    EXPECT_NE(panel->m_working, Vfo());
+    EXPECT_NE(panel->m_vfos.Working(), Vfo());
     EXPECT_EQ(Beeps().size(), 1u);
     Edit(2);
     panel->CommitActiveVfo();
@@ -83,7 +83,7 @@ TEST_F(CommitTest, APendingVolumeIsSentAloneAndItsRequestCleared) {
     const auto volumes = EngineSim::Calls("scan_device_set_volume");
     ASSERT_EQ(volumes.size(), 1u);
     EXPECT_EQ(volumes[0].value, 77u);
-    EXPECT_EQ(panel->m_working.get(parm::kVolume), 77);
+    EXPECT_EQ(panel->m_vfos.Working().get(parm::kVolume), 77);
     EXPECT_EQ(Vfo().get(parm::kRequestFlags), parm::kRequestVsc);
     EXPECT_EQ(FastWrites(), 0u);
 }
@@ -97,9 +97,9 @@ TEST_F(TrunkCommitTest, TheChangeLedShowsWhatDiffersAndGoesOutWhenNothingDoes) {
     ASSERT_TRUE(panel->m_changeLed.m_hWnd);
     panel->EnterManualMode();
     ASSERT_TRUE(panel->IsManualMode());
-    parm& active = panel->m_vfo[panel->m_activeVfo];
+    parm& active = panel->m_vfos.Active();
     active.set(parm::kMode, active.get(parm::kMode) == 1 ? 2 : 1);
-    const ParmChangeCode code = CompareParm(panel->m_working, active);
+    const ParmChangeCode code = CompareParm(panel->m_vfos.Working(), active);
     panel->CommitActiveVfo();
     EXPECT_TRUE(panel->m_changeLed.GetActive());
     EXPECT_EQ(panel->m_changeLed.GetCaption(), std::to_string(code).c_str());

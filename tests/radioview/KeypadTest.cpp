@@ -34,7 +34,7 @@ TEST_F(KeypadTest, AFrequencyAndEnterTunesTheManualVfoAndTheNextTickSendsIt) {
     EngineSim::ClearJournal();
     Type("146.52");
     EXPECT_TRUE(PressInKeypad(VK_RETURN));
-    EXPECT_EQ(panel->m_activeVfo, 0);
+    EXPECT_EQ(panel->m_vfos.ActiveIndex(), 0);
     EXPECT_EQ(Frequency(), 146'520'000u);
     EXPECT_TRUE(panel->IsManualMode());
     EXPECT_EQ(KeypadText(), "");
@@ -195,7 +195,7 @@ TEST_F(KeypadTest, TheNameFieldNamesTheActiveVfoAndEscapeLeavesItAlone) {
     }
     EXPECT_TRUE(hb::instruments::UserKey(field, VK_RETURN, 0));
     EXPECT_EQ(panel->m_nameEditing, 0);
-    EXPECT_EQ(panel->m_vfoInfo[0], "Marine channel sixteen");
+    EXPECT_EQ(panel->m_vfos.Info(0), "Marine channel sixteen");
     EXPECT_EQ(Vfo().text(parm::kName), "Marine channel s");
 }
 

@@ -28,7 +28,7 @@ TEST_F(MemoryButtonsTest, StoreThenRecallBringsBackTheChannelButKeepsTheStep) {
     OpenWithMemories(100);
     panel->TuneFrequency(155'475'000, 0);
     Vfo().set(parm::kMode, 1);
-    panel->m_vfoInfo[panel->m_activeVfo] = "County Fire";
+    panel->m_vfos.ActiveInfo() = "County Fire";
     ShowChannel(7);
     Click(IDC_MEMORY_STORE);
     EXPECT_TRUE(KeypadHasFocus());
@@ -43,16 +43,16 @@ TEST_F(MemoryButtonsTest, StoreThenRecallBringsBackTheChannelButKeepsTheStep) {
     panel->TuneFrequency(330 * kMhz, 0);
     Vfo().set(parm::kMode, 0);
     Vfo().set(parm::kStep, 25'000);
-    panel->m_vfoInfo[panel->m_activeVfo] = "";
+    panel->m_vfos.ActiveInfo() = "";
     Click(IDC_MEMORY_RECALL);
     EXPECT_EQ(Frequency(), 155'475'000u);
     EXPECT_EQ(Vfo().get(parm::kMode), 1);
     EXPECT_EQ(Vfo().get(parm::kStep), 25'000u);
     EXPECT_EQ(Vfo().text(parm::kName), "County Fire     ");
-    EXPECT_EQ(panel->m_vfoInfo[panel->m_activeVfo], "County Fire");
+    EXPECT_EQ(panel->m_vfos.ActiveInfo(), "County Fire");
     EXPECT_EQ(Vfo().get(parm::kChangeByte), 0);
     EXPECT_EQ(panel->m_recalled, CRadioView::kOn);
-    EXPECT_EQ(panel->m_working, Vfo());
+    EXPECT_EQ(panel->m_vfos.Working(), Vfo());
     EXPECT_TRUE(KeypadHasFocus());
 }
 

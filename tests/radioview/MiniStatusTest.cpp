@@ -297,7 +297,7 @@ TEST_F(MiniStatusTest, WithoutAFrontPanelItsKeysVfoLampsAndFrequencyDoNothing) {
     PumpUntilIdle();
     ASSERT_FALSE(CommandSpy::seen.empty());
     EXPECT_EQ(CommandSpy::seen.back(), (std::pair<WPARAM, LPARAM>{IDC_KEY_SCAN, 0}));
-    panel->m_activeVfo = 2;
+    panel->m_vfos.SetActive(2);
     rack.ShowVfoLamps();
     mini->ForwardToPanel(145'500'000);
 
@@ -308,7 +308,7 @@ TEST_F(MiniStatusTest, WithoutAFrontPanelItsKeysVfoLampsAndFrequencyDoNothing) {
     rack.m_resetKey.SendMessage(BM_CLICK);
     PumpUntilIdle();
     EXPECT_TRUE(CommandSpy::seen.empty());
-    panel->m_activeVfo = 4;
+    panel->m_vfos.SetActive(4);
     rack.ShowVfoLamps();
     EXPECT_TRUE(
         std::get<bool>(rack.m_vfoLamps[1].GetProperty(hb::instruments::switchLed::kActive)));
@@ -353,11 +353,11 @@ TEST_F(MiniStatusTest, TheVfoSwitchesFollowAndPickTheFrontPanelsVfo) {
     };
     // The panel's own timers may change its VFO meanwhile: tick the lamps' timer alone.
     const auto tick = [&rack] { rack.SendMessage(WM_TIMER, CMiniStatusRack::kVfoTimerId); };
-    panel->m_activeVfo = 2;
+    panel->m_vfos.SetActive(2);
     tick();
     EXPECT_TRUE(lit(1));
     EXPECT_FALSE(lit(0));
-    panel->m_activeVfo = 0;
+    panel->m_vfos.SetActive(0);
     tick();
     EXPECT_FALSE(lit(1));
 
@@ -366,7 +366,7 @@ TEST_F(MiniStatusTest, TheVfoSwitchesFollowAndPickTheFrontPanelsVfo) {
     std::vector<hb::afx::EventArg> none;
     hb::afx::FireEvent(rack.m_vfoLamps[2].m_hWnd, 1, none);
     EXPECT_TRUE(panel->m_vfoButtons[2].GetChecked());
-    EXPECT_EQ(panel->m_activeVfo, 3);
+    EXPECT_EQ(panel->m_vfos.ActiveIndex(), 3);
     EXPECT_NE(std::ranges::find(CommandSpy::seen, static_cast<WPARAM>(IDC_VFO_1 + 2),
                                 &std::pair<WPARAM, LPARAM>::first),
               CommandSpy::seen.end());
@@ -420,9 +420,7 @@ TEST_F(MiniStatusTest, TheTuningStripStepsTheActiveVfoWhileTheButtonIsHeld) {
     CTuningLedMatrix& strip = mini->panel.m_tuningStrip;
     ASSERT_TRUE(strip.GetSafeHwnd());
     EXPECT_EQ(strip.target, panel);
-    const auto frequency = [this] {
-        return panel->m_vfo[panel->m_activeVfo].get(parm::kFrequency);
-    };
+    const auto frequency = [this] { return panel->m_vfos.Active().get(parm::kFrequency); };
     panel->EnterManualMode();
     panel->TuneFrequency(150 * kMhz, 0);
     const std::uint32_t start = frequency();

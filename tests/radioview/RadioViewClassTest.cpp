@@ -60,11 +60,11 @@ TEST_F(RadioViewClassTest, EveryPanelIsMadeByNameOnItsOwnForm) {
         if (form >= 28534 && form <= 28540) {
             EXPECT_TRUE(panel->IsKindOf(RUNTIME_CLASS(CTrunkTrackerView))) << name;
         }
-        EXPECT_EQ(panel->m_activeVfo, 0u);
+        EXPECT_EQ(panel->m_vfos.ActiveIndex(), 0u);
         EXPECT_EQ(panel->m_holdShown, 0xFFu);
         EXPECT_EQ(panel->m_manualMode, 0u);
         EXPECT_EQ(panel->m_knobUnit, 0u);
-        EXPECT_EQ(panel->m_vfo[5], parm());
+        EXPECT_EQ(panel->m_vfos.Record(5), parm());
         LOGFONT font{};
         ASSERT_NE(panel->m_boldFont.GetLogFont(&font), 0) << name;
         EXPECT_EQ(font.lfHeight, 12);

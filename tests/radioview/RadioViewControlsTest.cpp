@@ -48,7 +48,7 @@ TEST_F(RadioViewControlsTest, TheStoredLevelsPlaceTheKnobsAndReachTheRadio) {
     app->WriteProfileInt(kSection, "Hang", 400);
     app->WriteProfileInt(kSection, "Decay", 500);
     CRadioView& panel = TestPanel();
-    panel.m_activeVfo = 2;
+    panel.m_vfos.SetActive(2);
     panel.SetupControls();
 
     const hb::records::Controls& c = rig->m_radio->controls();
@@ -57,11 +57,11 @@ TEST_F(RadioViewControlsTest, TheStoredLevelsPlaceTheKnobsAndReachTheRadio) {
     EXPECT_DOUBLE_EQ(panel.m_squelchKnob.GetPosition(), 20);
     EXPECT_EQ(LastValue("scan_device_set_squelch"), rig->m_radio->SquelchToDevice(20));
     EXPECT_EQ(LastValue("scan_device_set_vsc"), 7u);
-    const parm& active = panel.m_vfo[2];
+    const parm& active = panel.m_vfos.Record(2);
     EXPECT_EQ(active.get(parm::kAgcAttack), 300u);
     EXPECT_EQ(active.get(parm::kAgcHang), 400u);
     EXPECT_EQ(active.get(parm::kAgcDecay), 500u);
-    EXPECT_EQ(panel.m_vfo[0].get(parm::kAgcAttack), 0u);
+    EXPECT_EQ(panel.m_vfos.Record(0).get(parm::kAgcAttack), 0u);
     EXPECT_DOUBLE_EQ(panel.m_agcAttackKnob.GetPosition(), Inverse(c.agcAttack, 300));
     EXPECT_DOUBLE_EQ(panel.m_agcDecayKnob.GetPosition(), Inverse(c.agcDecay, 500));
     panel.DestroyWindow();
@@ -74,7 +74,8 @@ TEST_F(RadioViewControlsTest, WithoutStoredLevelsTheRadiosDefaultsApply) {
     EXPECT_EQ(LastValue("scan_device_set_volume"),
               static_cast<std::uint32_t>(std::lround(c.volume.def)));
     EXPECT_EQ(LastValue("scan_device_set_vsc"), 0u);
-    EXPECT_EQ(panel.m_vfo[0].get(parm::kAgcHang), std::lround(c.agcHang.def * c.agcHang.scale));
+    EXPECT_EQ(panel.m_vfos.Record(0).get(parm::kAgcHang),
+              std::lround(c.agcHang.def * c.agcHang.scale));
     panel.DestroyWindow();
 }
 
@@ -125,7 +126,7 @@ TEST_F(RadioViewControlsTest, AScaleOfZeroLeavesTheKnobWhereItIs) {
     EXPECT_DOUBLE_EQ(panel.m_volumeSetting.GetPosition(), volume);
     EXPECT_DOUBLE_EQ(panel.m_agcDecayKnob.GetPosition(), decay);
     EXPECT_EQ(LastValue("scan_device_set_volume"), 40u);
-    EXPECT_EQ(panel.m_vfo[0].get(parm::kAgcDecay), 500u);
+    EXPECT_EQ(panel.m_vfos.Record(0).get(parm::kAgcDecay), 500u);
     panel.DestroyWindow();
 }
 

@@ -32,9 +32,9 @@ protected:
             if (n == 0) {
                 expected.set(parm::kStep, 100);
             }
-            EXPECT_EQ(panel.m_vfo[n].get(parm::kFrequency), hz);
-            EXPECT_EQ(panel.m_vfo[n].get(parm::kMode), mode);
-            EXPECT_EQ(panel.m_vfo[n], expected) << n;
+            EXPECT_EQ(panel.m_vfos.Record(n).get(parm::kFrequency), hz);
+            EXPECT_EQ(panel.m_vfos.Record(n).get(parm::kMode), mode);
+            EXPECT_EQ(panel.m_vfos.Record(n), expected) << n;
         }
     }
 };
@@ -44,7 +44,7 @@ TEST_F(RadioViewLifecycleTest, AFirstOpenStartsEveryVfoOnTheWeatherChannelInFm) 
     CRadioView* panel = OpenPanel();
     ASSERT_NE(panel, nullptr);
     ExpectEveryVfo(*panel, 162'550'000, 0);
-    EXPECT_EQ(panel->m_activeVfo, 0u);
+    EXPECT_EQ(panel->m_vfos.ActiveIndex(), 0u);
     EXPECT_STREQ(panel->GetDocument()->GetTitle(), kSection);
 }
 
@@ -65,10 +65,10 @@ TEST_F(RadioViewLifecycleTest, ClosingAndReopeningRestoresEveryVfoButStartsOnVfo
     for (int n = 0; n < CRadioView::kVfoCount; ++n) {
         records[n] =
             Checked(Record(144'000'000 + n * 25'000, 0, ("Channel " + std::to_string(n)).c_str()));
-        panel->m_vfo[n] = records[n];
-        panel->m_vfoInfo[n] = ("Info " + std::to_string(n)).c_str();
+        panel->m_vfos.Record(n) = records[n];
+        panel->m_vfos.Info(n) = ("Info " + std::to_string(n)).c_str();
     }
-    panel->m_activeVfo = 3;
+    panel->m_vfos.SetActive(3);
     CloseWindow();
     EXPECT_EQ(Binary("VFO4"), BytesOf(records[4]));
     EXPECT_EQ(ProfileText("VFO4Info"), "Info 4");
@@ -77,10 +77,10 @@ TEST_F(RadioViewLifecycleTest, ClosingAndReopeningRestoresEveryVfoButStartsOnVfo
     panel = OpenPanel();
     ASSERT_NE(panel, nullptr);
     for (int n = 0; n < CRadioView::kVfoCount; ++n) {
-        EXPECT_EQ(BytesOf(panel->m_vfo[n]), BytesOf(records[n])) << n;
-        EXPECT_EQ(panel->m_vfoInfo[n], ("Info " + std::to_string(n)).c_str()) << n;
+        EXPECT_EQ(BytesOf(panel->m_vfos.Record(n)), BytesOf(records[n])) << n;
+        EXPECT_EQ(panel->m_vfos.Info(n), ("Info " + std::to_string(n)).c_str()) << n;
     }
-    EXPECT_EQ(panel->m_activeVfo, 0u);
+    EXPECT_EQ(panel->m_vfos.ActiveIndex(), 0u);
 }
 
 TEST_F(RadioViewLifecycleTest, OnlyA129ByteBinaryValueIsTakenForAVfo) {
@@ -94,9 +94,9 @@ TEST_F(RadioViewLifecycleTest, OnlyA129ByteBinaryValueIsTakenForAVfo) {
     CRadioView* panel = OpenPanel();
     ASSERT_NE(panel, nullptr);
     const parm start = StartRecord(162'550'000, 0);
-    EXPECT_EQ(panel->m_vfo[2], start);
-    EXPECT_EQ(panel->m_vfo[3], start);
-    EXPECT_EQ(panel->m_vfo[4], stored);
+    EXPECT_EQ(panel->m_vfos.Record(2), start);
+    EXPECT_EQ(panel->m_vfos.Record(3), start);
+    EXPECT_EQ(panel->m_vfos.Record(4), stored);
 }
 
 TEST_F(RadioViewLifecycleTest, AStoredVfoGoesThroughTheRadiosCheck) {
@@ -107,7 +107,7 @@ TEST_F(RadioViewLifecycleTest, AStoredVfoGoesThroughTheRadiosCheck) {
     SetBinary("VFO1", REG_BINARY, BytesOf(odd));
     CRadioView* panel = OpenPanel();
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->m_vfo[1], Checked(odd));
+    EXPECT_EQ(panel->m_vfos.Record(1), Checked(odd));
 }
 
 TEST_F(RadioViewLifecycleTest, AWindowThatFailsAfterMakingItsPanelLeavesTheStoredVfosAlone) {
@@ -174,7 +174,7 @@ TEST_F(RadioViewLifecycleTest, TheUsersTuningStepSurvivesEveryReopening) {
     for (int round = 0; round < 2; ++round) {
         CRadioView* panel = OpenPanel();
         ASSERT_NE(panel, nullptr);
-        EXPECT_EQ(panel->m_vfo[0].get(parm::kStep), 12'500u);
+        EXPECT_EQ(panel->m_vfos.Record(0).get(parm::kStep), 12'500u);
         EXPECT_EQ(Profile("TuningStep"), 12'500);
         CloseWindow();
     }
@@ -182,7 +182,7 @@ TEST_F(RadioViewLifecycleTest, TheUsersTuningStepSurvivesEveryReopening) {
     app->WriteProfileInt(kSection, "TuningStep", -5);
     CRadioView* panel = OpenPanel();
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->m_vfo[0].get(parm::kStep), 100u);
+    EXPECT_EQ(panel->m_vfos.Record(0).get(parm::kStep), 100u);
     EXPECT_EQ(Profile("TuningStep"), 100);
 }
 

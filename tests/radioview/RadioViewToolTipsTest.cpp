@@ -67,12 +67,12 @@ TEST_F(RadioViewToolTipsTest, AVButtonDescribesItsVfo) {
     StartWith(42);
     CRadioView* panel = OpenPanel();
     ASSERT_NE(panel, nullptr);
-    panel->m_vfo[3] = Record(146'520'000, 1, "Sixteen letters!");
+    panel->m_vfos.Record(3) = Record(146'520'000, 1, "Sixteen letters!");
     parm unpadded = Record(7'050'000, 3, "");
     const char name[] = "Seventeen letters";
     std::memcpy(unpadded.bytes().data() + 113, name, 16);
-    panel->m_vfo[1] = unpadded;
-    panel->m_vfo[2] = Record(7'050'000, 3, "Short");
+    panel->m_vfos.Record(1) = unpadded;
+    panel->m_vfos.Record(2) = Record(7'050'000, 3, "Short");
     EXPECT_EQ(TipOf(*panel, 27747), "VFO 3," + format_freq_vhf(146'520'000) +
                                         ", AM, Sixteen letters!, right-click to copy into.");
     // A name fills its sixteen characters; nothing of the record past it shows.
@@ -87,7 +87,7 @@ TEST_F(RadioViewToolTipsTest, OnATrunkFormTheTrunkVButtonsCarryTheSameText) {
     CRadioView* panel = OpenPanel();
     ASSERT_NE(panel, nullptr);
     ASSERT_STREQ(panel->GetRuntimeClass()->m_lpszClassName, "CBC780View");
-    panel->m_vfo[3] = Record(851'012'500, 0, "Dispatch");
+    panel->m_vfos.Record(3) = Record(851'012'500, 0, "Dispatch");
     EXPECT_EQ(TipOf(*panel, 28490), "VFO 3," + format_freq_vhf(851'012'500) +
                                         ", FM, Dispatch        , right-click to copy into.");
     int banks = 0;

@@ -39,7 +39,7 @@ protected:
         knobs->SetupControls();
         EngineSim::ClearJournal();
     }
-    parm& Record() const { return knobs->m_vfo[knobs->m_activeVfo]; }
+    parm& Record() const { return knobs->m_vfos.Active(); }
     HWND Knob(UINT id) const { return ::GetDlgItem(knobs->m_hWnd, static_cast<int>(id)); }
     bool Turn(UINT id, double position) const { return UserSetPosition(Knob(id), position); }
     // The knob pressed, turned to the position and released: the press may take the radio, the

@@ -62,7 +62,7 @@ TEST_F(SnapTest, FollowingANewBandTakesItsModeAndNameAndSnapsWithinIt) {
     EXPECT_EQ(Setting("FrequencyFollowing"), 1);
     // Public Service VHF prefers narrow FM, which this radio has.
     EXPECT_EQ(Vfo().get(parm::kMode), 11);
-    EXPECT_EQ(panel->m_vfoInfo[panel->m_activeVfo], "Public Service VHF");
+    EXPECT_EQ(panel->m_vfos.ActiveInfo(), "Public Service VHF");
     EXPECT_EQ(Vfo().text(parm::kName), "Public Service V");
 
     // Within the band, band-step snap keeps to its grid and the name stays.
@@ -76,7 +76,7 @@ TEST_F(SnapTest, FollowingANewBandTakesItsModeAndNameAndSnapsWithinIt) {
     panel->TuneFrequency(156'812'000, 0);
     EXPECT_EQ(Frequency(), 156'800'000u);
     EXPECT_EQ(Vfo().get(parm::kMode), 0);
-    EXPECT_EQ(panel->m_vfoInfo[panel->m_activeVfo], "Marine VHF");
+    EXPECT_EQ(panel->m_vfos.ActiveInfo(), "Marine VHF");
 
     Click(IDC_FREQUENCY_FOLLOWING);
     EXPECT_FALSE(Checked(panel->m_followButton));

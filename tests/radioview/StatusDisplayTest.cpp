@@ -29,7 +29,7 @@ protected:
         ASSERT_NE(rig, nullptr);
         parm record = Record(kDeviceHz, 0, "Dispatch 1");
         device->set(DeviceStatus::kCurrentParm, record);
-        panel->m_working = record;
+        panel->m_vfos.Working() = record;
     }
     // One status refresh with the engine in `state`.
     void Show(std::uint8_t state, Object* channel = nullptr, Object* user = nullptr) {
@@ -57,7 +57,7 @@ protected:
         EXPECT_TRUE(trunk->Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 800, 400), &Main(), 1));
         trunk->UpdateData(FALSE);
         trunk->m_rig = rig;
-        trunk->m_working = panel->m_working;
+        trunk->m_vfos.Working() = panel->m_vfos.Working();
         panel = trunk;
         return trunk;
     }
@@ -131,13 +131,13 @@ TEST_F(StatusDisplayTest, OnATrunkFormStoppedToScanningUnchecksTheTrunkVButtons)
 }
 
 TEST_F(StatusDisplayTest, StoppingLoadsVfoZeroFromTheDeviceUnlessTheFrequencyWasChanged) {
-    parm& vfo0 = panel->m_vfo[0];
+    parm& vfo0 = panel->m_vfos.Record(0);
     vfo0.set(parm::kStep, 5'000);
     Show(1);
     ASSERT_EQ(panel->m_manualMode, 0);
-    panel->m_activeVfo = 3;
+    panel->m_vfos.SetActive(3);
     Show(7);
-    EXPECT_EQ(panel->m_activeVfo, 0);
+    EXPECT_EQ(panel->m_vfos.ActiveIndex(), 0);
     EXPECT_EQ(vfo0.get(parm::kFrequency), kDeviceHz);
     EXPECT_EQ(vfo0.get(parm::kStep), 5'000u);
     EXPECT_EQ(panel->m_manualMode, CRadioView::kOn);
@@ -213,15 +213,15 @@ TEST_F(StatusDisplayTest, TheModelWordsAndTheIdAreClearedInTheRefreshsBufferOnly
     device->set(DeviceStatus::kModeChar, 0);
     Show(7);
     EXPECT_EQ(DeviceRecord().get(parm::kModelWords, 0), 0u);
-    EXPECT_EQ(panel->m_vfo[0].get(parm::kModelWords, 1), 0u);
+    EXPECT_EQ(panel->m_vfos.Record(0).get(parm::kModelWords, 1), 0u);
     EXPECT_EQ(rig->m_parm.get(parm::kModelWords, 1), 0x1235u);
     EXPECT_NE(idBytes(), cleared);
 
     // The ID goes with another frequency, with AM, and while scanning without an ID.
-    panel->m_working.set(parm::kFrequency, kDeviceHz + 12'500);
+    panel->m_vfos.Working().set(parm::kFrequency, kDeviceHz + 12'500);
     Show(7);
     EXPECT_EQ(idBytes(), cleared);
-    panel->m_working.set(parm::kFrequency, kDeviceHz);
+    panel->m_vfos.Working().set(parm::kFrequency, kDeviceHz);
     fillId();
     record = DeviceRecord();
     record.set(parm::kMode, 2);
@@ -282,12 +282,12 @@ TEST_F(StatusDisplayTest, TheChannelTextFollowsScanningManualModeUserChannelAndD
 
     // In manual mode the active VFO's info, else its name.
     panel->m_manualMode = CRadioView::kOn;
-    panel->m_activeVfo = 2;
-    panel->m_vfo[2] = Record(146'520'000, 0, "Calling");
-    panel->m_vfoInfo[2] = "  Simplex  ";
+    panel->m_vfos.SetActive(2);
+    panel->m_vfos.Record(2) = Record(146'520'000, 0, "Calling");
+    panel->m_vfos.Info(2) = "  Simplex  ";
     Show(28);
     EXPECT_EQ(panel->m_channelLabel.GetCaption(), "Simplex");
-    panel->m_vfoInfo[2] = "";
+    panel->m_vfos.Info(2) = "";
     Show(28);
     EXPECT_EQ(panel->m_channelLabel.GetCaption(), "Calling");
 
@@ -306,8 +306,8 @@ TEST_F(StatusDisplayTest, TheMiniStatusLineTellsTheFrequencyInUnitsOppositeToThe
     // Scanning from a VFO in manual mode.
     Show(1);
     panel->m_manualMode = CRadioView::kOn;
-    panel->m_activeVfo = 2;
-    panel->m_vfo[2] = Record(146'520'000, 0, "Calling");
+    panel->m_vfos.SetActive(2);
+    panel->m_vfos.Record(2) = Record(146'520'000, 0, "Calling");
     Show(1);
     EXPECT_EQ(mini.StatusLine(), "VFO 2 146.5200 MHz, Scanning...");
 

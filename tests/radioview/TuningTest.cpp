@@ -121,8 +121,8 @@ TEST_F(FrequencyTest, TheManualVfoAndItsStepOutliveStatusRefreshesAndAReopen) {
         Close();
         Reopen();
         AdvanceAndPump(5'000);
-        EXPECT_EQ(panel->m_vfo[0].get(parm::kFrequency), 146'520'000u);
-        EXPECT_EQ(panel->m_vfo[0].get(parm::kStep), 12'500u);
+        EXPECT_EQ(panel->m_vfos.Record(0).get(parm::kFrequency), 146'520'000u);
+        EXPECT_EQ(panel->m_vfos.Record(0).get(parm::kStep), 12'500u);
         EXPECT_DOUBLE_EQ(panel->m_frequencyDisplay.GetValue(), 146.52);
     }
 }
@@ -165,22 +165,22 @@ TEST_F(FrequencyTest, ALoadedRecordIsCheckedAsACopyAndTheCallersRecordStaysAsItW
     EXPECT_EQ(Frequency(), 155'475'000u);
     EXPECT_EQ(Vfo().get(parm::kStep), 12'500u);
     EXPECT_EQ(Vfo().get(parm::kMode), 0);
-    EXPECT_EQ(panel->m_vfoInfo[panel->m_activeVfo], "County Fire     ");
+    EXPECT_EQ(panel->m_vfos.ActiveInfo(), "County Fire     ");
     EXPECT_DOUBLE_EQ(panel->m_frequencyDisplay.GetValue(), 155.475);
 }
 
 TEST_F(FrequencyTest, AManualChannelUsesVfoZeroANarrowFilterAndTheNameAle) {
     UseReceiver();
     Open();
-    panel->m_activeVfo = 3;
+    panel->m_vfos.SetActive(3);
     panel->SetManualChannel(250 * kMhz, 3);
-    EXPECT_EQ(panel->m_activeVfo, 0);
-    const parm& vfo = panel->m_vfo[0];
+    EXPECT_EQ(panel->m_vfos.ActiveIndex(), 0);
+    const parm& vfo = panel->m_vfos.Record(0);
     EXPECT_EQ(vfo.get(parm::kFrequency), 200 * kMhz);
     EXPECT_EQ(vfo.get(parm::kMode), 3);
     EXPECT_EQ(vfo.get(parm::kBandwidth), 2800u);
     EXPECT_EQ(vfo.text(parm::kName), "ALE             ");
-    EXPECT_EQ(panel->m_vfoInfo[0], "ALE");
+    EXPECT_EQ(panel->m_vfos.Info(0), "ALE");
     EXPECT_EQ(panel->m_frequencyChanged, CRadioView::kOn);
 }
 

@@ -65,7 +65,7 @@ protected:
         panel = nullptr;
     }
 
-    parm& Vfo() const { return panel->m_vfo[panel->m_activeVfo]; }
+    parm& Vfo() const { return panel->m_vfos.Active(); }
     std::uint32_t Frequency() const { return Vfo().get(parm::kFrequency); }
     int Setting(LPCSTR entry, int missing = -1) const {
         return app->GetProfileIntA("Receiver", entry, missing);

@@ -25,11 +25,11 @@ protected:
 
 TEST_F(VfoButtonsTest, AClickChecksOneButtonSelectsItsVfoAndTakesTheRadio) {
     OpenInView(1);
-    panel->m_vfo[2].set(parm::kFrequency, 155 * kMhz);
-    panel->m_vfo[2].set(parm::kStep, 0);
+    panel->m_vfos.Record(2).set(parm::kFrequency, 155 * kMhz);
+    panel->m_vfos.Record(2).set(parm::kStep, 0);
     Click(IDC_VFO_1);
     Click(IDC_VFO_1 + 1);
-    EXPECT_EQ(panel->m_activeVfo, 2);
+    EXPECT_EQ(panel->m_vfos.ActiveIndex(), 2);
     EXPECT_TRUE(Checked(2));
     for (int n : {1, 3, 4, 5}) {
         EXPECT_FALSE(Checked(n)) << n;
@@ -39,18 +39,18 @@ TEST_F(VfoButtonsTest, AClickChecksOneButtonSelectsItsVfoAndTakesTheRadio) {
     EXPECT_NE(Vfo().get(parm::kStep), 0u);
     Click(IDC_VFO_1 + 1);
     EXPECT_FALSE(Checked(2));
-    EXPECT_EQ(panel->m_activeVfo, 0);
+    EXPECT_EQ(panel->m_vfos.ActiveIndex(), 0);
 }
 
 TEST_F(VfoButtonsTest, ARightClickCopiesTheActiveVfoIntoItsOwnAndBeeps) {
     OpenInView(1);
     Click(IDC_VFO_1);
-    panel->m_vfo[1].set(parm::kFrequency, 162'550'000);
-    panel->m_vfoInfo[1] = "Weather";
+    panel->m_vfos.Record(1).set(parm::kFrequency, 162'550'000);
+    panel->m_vfos.Info(1) = "Weather";
     RightClick(IDC_VFO_1 + 2);
-    EXPECT_EQ(panel->m_vfo[3], panel->m_vfo[1]);
-    EXPECT_EQ(panel->m_vfoInfo[3], "Weather");
-    EXPECT_EQ(panel->m_activeVfo, 1);
+    EXPECT_EQ(panel->m_vfos.Record(3), panel->m_vfos.Record(1));
+    EXPECT_EQ(panel->m_vfos.Info(3), "Weather");
+    EXPECT_EQ(panel->m_vfos.ActiveIndex(), 1);
     EXPECT_TRUE(Checked(1));
     EXPECT_FALSE(Checked(3));
     ExpectBeeps(1);
@@ -81,17 +81,17 @@ TEST_F(VfoButtonsTest, InBrowseAReleaseNeverResumes) {
     EngineSim::ClearJournal();
     Click(IDC_VFO_1 + 1);
     EXPECT_FALSE(Sent(kEngineCmdStart));
-    EXPECT_EQ(panel->m_enteredFromScanning[2], 0);
+    EXPECT_EQ(panel->m_vfos.EnteredFromScanning(2), false);
 }
 
 TEST_F(VfoButtonsTest, ControlF3DoesWhatAClickOnV3Does) {
     OpenInView(1);
     EXPECT_TRUE(PressInKeypad(VK_F3, FCONTROL));
-    EXPECT_EQ(panel->m_activeVfo, 3);
+    EXPECT_EQ(panel->m_vfos.ActiveIndex(), 3);
     EXPECT_TRUE(Checked(3));
     EXPECT_TRUE(panel->IsManualMode());
     EXPECT_TRUE(PressInKeypad(VK_F3, FCONTROL));
-    EXPECT_EQ(panel->m_activeVfo, 0);
+    EXPECT_EQ(panel->m_vfos.ActiveIndex(), 0);
     EXPECT_FALSE(Checked(3));
 }
 
@@ -105,7 +105,7 @@ TEST_F(TrunkVfoButtonsTest, OnATrunkFormTheClickAndTheAcceleratorBothCheckItsThi
     ASSERT_EQ(::GetDlgCtrlID(v3.m_hWnd), static_cast<int>(IDC_TRUNK_VFO_1 + 2));
     hb::afx::ClickButton(panel->m_hWnd, static_cast<int>(IDC_TRUNK_VFO_1 + 2));
     EXPECT_TRUE(v3.GetChecked());
-    EXPECT_EQ(panel->m_activeVfo, 3);
+    EXPECT_EQ(panel->m_vfos.ActiveIndex(), 3);
     hb::afx::ClickButton(panel->m_hWnd, static_cast<int>(IDC_TRUNK_VFO_1 + 2));
     EXPECT_FALSE(v3.GetChecked());
 
@@ -113,7 +113,7 @@ TEST_F(TrunkVfoButtonsTest, OnATrunkFormTheClickAndTheAcceleratorBothCheckItsThi
     hb::afx::PressKey(panel->m_keypadEntry.m_hWnd, VK_F3, FCONTROL);
     PumpUntilIdle();
     EXPECT_TRUE(v3.GetChecked());
-    EXPECT_EQ(panel->m_activeVfo, 3);
+    EXPECT_EQ(panel->m_vfos.ActiveIndex(), 3);
 }
 
 } // namespace

@@ -47,11 +47,11 @@ protected:
     void Store(std::uint32_t hz, std::uint32_t handle, const char* name, const char* info) {
         CRadioView& panel = *frame->FrontPanel();
         panel.m_manualMode = 0xFF;
-        parm& record = panel.m_vfo[panel.m_activeVfo];
+        parm& record = panel.m_vfos.Active();
         record.set(parm::kFrequency, hz);
         record.set(parm::kObjectHandle, handle);
         record.setText(parm::kName, name);
-        panel.m_vfoInfo[panel.m_activeVfo] = info;
+        panel.m_vfos.ActiveInfo() = info;
         frame->SendMessage(WM_COMMAND, 27219);
     }
 };
@@ -182,8 +182,7 @@ TEST_F(ScanListGroupViewTest, ATunedChannelIsStoredInPlaceOrIntoTheFirstEmptyCha
     EXPECT_TRUE(List().IsModified());
     EXPECT_EQ(Grid().GetCurrentRow(), 2);
     EXPECT_EQ(Grid().QuickGetText(CGroupGrid::kFrequencyColumn, 2), "162.550000");
-    EXPECT_EQ(frame->FrontPanel()->m_vfo[frame->FrontPanel()->m_activeVfo].get(parm::kObjectHandle),
-              empty.handle());
+    EXPECT_EQ(frame->FrontPanel()->m_vfos.Active().get(parm::kObjectHandle), empty.handle());
 
     // Now the group is full.
     Store(163'000'000, 0, "Full", "");

@@ -327,11 +327,11 @@ TEST_F(ScanListRosterViewTest, AListThatCannotBeOpenedLeavesTheOneShownUnmodifie
 TEST_F(ScanListRosterViewTest, ATunedChannelIsStoredOnlyIntoTheChannelItCameFrom) {
     CRadioView& panel = *frame->FrontPanel();
     panel.m_manualMode = 0xFF;
-    parm& record = panel.m_vfo[panel.m_activeVfo];
+    parm& record = panel.m_vfos.Active();
     const auto store = [&](UINT command, std::uint32_t handle, const char* info) {
         record.set(parm::kFrequency, 155'100'000);
         record.set(parm::kObjectHandle, handle);
-        panel.m_vfoInfo[panel.m_activeVfo] = info;
+        panel.m_vfos.ActiveInfo() = info;
         frame->SendMessage(WM_COMMAND, command);
     };
     // The scan view cannot place a new channel, nor one in what is no channel of the list.

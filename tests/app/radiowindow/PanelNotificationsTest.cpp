@@ -211,9 +211,9 @@ TEST_F(PanelNotificationsTest, ThePanelsOwnTimersRunWhileTheEngineIsNotOpen) {
     EXPECT_EQ(panel->m_frequencyChanged, 0);
     EXPECT_EQ(panel->m_recalled, 0);
 
-    const std::uint32_t before = panel->m_vfo[panel->m_activeVfo].get(parm::kFrequency);
+    const std::uint32_t before = panel->m_vfos.Active().get(parm::kFrequency);
     panel->SendMessage(WM_TIMER, IDC_STEP_UP);
-    EXPECT_NE(panel->m_vfo[panel->m_activeVfo].get(parm::kFrequency), before);
+    EXPECT_NE(panel->m_vfos.Active().get(parm::kFrequency), before);
     panel->KillTimer(IDC_STEP_UP);
 }
 

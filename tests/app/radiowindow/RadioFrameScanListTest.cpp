@@ -52,7 +52,7 @@ protected:
             EXPECT_NE(code, hb::records::kEngineCmdStartFirst);
         }
     }
-    parm& ManualVfo() const { return frame->FrontPanel()->m_vfo[0]; }
+    parm& ManualVfo() const { return frame->FrontPanel()->m_vfos.Record(0); }
 
     CRadioFrame* frame = nullptr;
     const char* radioName = "Receiver";
@@ -197,7 +197,7 @@ TEST_F(RadioFrameScanListTest, StoringTheVfoNeedsManualModeAndTakesTheLoggersInv
     EXPECT_EQ(Beeps().size(), beeps + 1);
 
     frame->FrontPanel()->m_manualMode = 0xFF;
-    frame->FrontPanel()->m_activeVfo = 0;
+    frame->FrontPanel()->m_vfos.SetActive(0);
     log->m_mode = CAudioLog::kModePlay;
     for (const auto& [hz, stored] :
          {std::pair<double, std::uint16_t>{1234.9, 1234}, {70000.5, 65535}, {-3.0, 0}}) {

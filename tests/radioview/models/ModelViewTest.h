@@ -41,7 +41,7 @@ protected:
     }
     int m_startedType = 0;
 
-    static parm& Active(CRadioView& panel) { return panel.m_vfo[panel.m_activeVfo]; }
+    static parm& Active(CRadioView& panel) { return panel.m_vfos.Active(); }
     // The panel shows a record of the mode.
     static void Show(CRadioView& panel, std::uint8_t mode) {
         parm record = Active(panel);

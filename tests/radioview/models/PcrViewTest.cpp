@@ -195,7 +195,7 @@ TEST_F(PcrViewTest, DspWithTheUnitSwitchesTheFlagAndTheKnobWhoseLevelIsKept) {
     panel = Open("CPCR1000View", kPcWithDsp);
     ASSERT_NE(panel, nullptr);
     EXPECT_DOUBLE_EQ(panel->m_dspKnob.GetPosition(), 9);
-    for (const parm& record : panel->m_vfo) {
+    for (const parm& record : panel->m_vfos.Records()) {
         EXPECT_EQ(record.get(parm::kNoiseReducer), 9u);
     }
 }
@@ -348,7 +348,7 @@ TEST_F(PcrViewTest, EveryModelPanelOpensByNameAndKeepsItsVfosOnClose) {
         EXPECT_EQ(panel->GetRuntimeClass()->m_pBaseClass, RUNTIME_CLASS(CRadioView));
         EXPECT_TRUE(panel->m_rig->IsOpenFor(panel->m_frame));
         Active(*panel).set(parm::kFrequency, 151'250'000u);
-        const std::string vfo = "VFO" + std::to_string(panel->m_activeVfo);
+        const std::string vfo = "VFO" + std::to_string(panel->m_vfos.ActiveIndex());
         CloseWindow();
         const std::vector<BYTE> saved = Binary(vfo.c_str());
         ASSERT_EQ(saved.size(), sizeof(parm));

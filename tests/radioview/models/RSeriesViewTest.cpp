@@ -38,7 +38,7 @@ TEST_F(RSeriesViewTest, EachModelIsMadeByNameBindsItsSwitchesStartsTheRadioAndSa
         CRadioView* panel = OpenModel<CRadioView>(name);
         ASSERT_NE(panel, nullptr);
         EXPECT_STREQ(panel->GetRuntimeClass()->m_lpszClassName, name);
-        EXPECT_EQ(panel->m_vfo[0].get(parm::kFrequency), 162'550'000u);
+        EXPECT_EQ(panel->m_vfos.Record(0).get(parm::kFrequency), 162'550'000u);
         CloseWindow();
         EXPECT_EQ(Binary("VFO0").size(), sizeof(parm));
     }
