@@ -19,6 +19,7 @@
 #include "programming/ScanListGroupView.h"
 #include "programming/ScanListRosterView.h"
 #include "programming/ScanListView.h"
+#include "radioview/App.h"
 #include "radioview/ChannelRack.h"
 #include "radioview/HistView.h"
 #include "radioview/RadioView.h"
@@ -143,10 +144,6 @@ constexpr std::uint16_t kToneDecoderReaders[] = {72, 73};
 template <std::size_t N>
 bool IsOneOf(std::uint16_t value, const std::uint16_t (&set)[N]) {
     return std::find(std::begin(set), std::end(set), value) != std::end(set);
-}
-
-CScanApp& App() {
-    return *CScanApp::GetScanApp();
 }
 
 bool CompactLayout() {

@@ -5,6 +5,7 @@
 #include "platform/tessary/app/ScanApp.h"
 #include "platform/tessary/model/Radio.h"
 #include "platform/toolkit/CXTPCommandBars.h"
+#include "radioview/App.h"
 #include "resources/ResourceIds.h"
 
 namespace {
@@ -13,10 +14,6 @@ constexpr LPCSTR kPrevSimpleMode = "PrevSimpleMode";
 constexpr int kTrunkCommandButtons[] = {27031, 27039, 27033};
 constexpr int kAudioButtons[] = {27036, 28442, 26010};
 constexpr int kSaveAsButton = 27007;
-
-CScanApp& App() {
-    return *CScanApp::GetScanApp();
-}
 
 bool SimpleModeOn() {
     return App().m_simpleMode || App().IsForcedSimpleMode();

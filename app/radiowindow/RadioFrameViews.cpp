@@ -14,6 +14,7 @@
 #include "platform/toolkit/CXTPCommandBars.h"
 #include "platform/toolkit/CXTPToolBar.h"
 #include "platform/win/core/MessageBox.h"
+#include "radioview/App.h"
 #include "radioview/HistView.h"
 #include "radioview/RadioView.h"
 #include "resources/ResourceIds.h"
@@ -26,10 +27,6 @@ constexpr UINT kFirstBandScope = 27024;
 constexpr UINT kDiagnosticsControl = 27523;
 constexpr LPCSTR kViewTypeChanged = "The view type for this radio has been changed, but will not "
                                     "take effect until this window is closed and re-opened.";
-
-CScanApp& App() {
-    return *CScanApp::GetScanApp();
-}
 
 CDocTemplate* FindTemplate(UINT resourceId) {
     CWinApp* app = AfxGetApp();
