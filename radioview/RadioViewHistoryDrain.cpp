@@ -7,6 +7,7 @@
 #include "platform/records/EngineStatus.h"
 #include "platform/tessary/model/Roster.h"
 #include "platform/tessary/model/TimeFunctions.h"
+#include "programming/RadioLog.h"
 #include "radioview/ChannelRack.h"
 #include "radioview/PanelFrame.h"
 #include "radioview/RadioView.h"

@@ -4,6 +4,7 @@
 #include "app/rig/Rig.h"
 #include "platform/records/EngineStatus.h"
 #include "platform/records/PrivateMessages.h"
+#include "radioview/PanelFrame.h"
 #include "radioview/RadioView.h"
 #include "radioview/SearchSlaveView.h"
 
