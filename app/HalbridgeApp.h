@@ -3,7 +3,9 @@
 // rig per configured radio, the main frame), carries the application-wide commands while the
 // program runs, and takes everything down again in the exit step.
 
+#include "audio/MixerRebuild.h"
 #include "platform/tessary/app/ScanApp.h"
+#include "radioview/AppLook.h"
 
 #include <array>
 #include <atomic>
@@ -36,7 +38,7 @@ class CiSwitchQuadX;
 class CiSwitchSliderX;
 class CiSwitchToggleX;
 
-class CHalbridgeApp : public CScanApp {
+class CHalbridgeApp : public CScanApp, public AppLook, public MixerRebuild {
 public:
     static constexpr UINT kMainResource = 27000;
     // The setup wizard's command of the main frame.
@@ -116,9 +118,9 @@ public:
     virtual void ApplySwitchToggleStyle(CiSwitchToggleX* control);
     virtual void ApplySwitchSliderStyle(CiSwitchSliderX* control);
     virtual void ApplySwitchQuadStyle(CiSwitchQuadX* control);
-    virtual void ApplyStyleButtonTheme(CXTPButton* button, CFont* font);
+    void ApplyStyleButtonTheme(CXTPButton* button, CFont* font) override;
     virtual void ApplyXTButtonStyle(CXTButton* button, CFont* font);
-    virtual void ApplyButtonTheme(CXTPButton* button, CFont* font);
+    void ApplyButtonTheme(CXTPButton* button, CFont* font) override;
     virtual void ApplySliderStyle(CiSliderX* control);
     virtual void ApplySwitchLedStyle(CiSwitchLedX* control);
     virtual void ApplyAnalogOutputStyle(CiAnalogOutputX* control);
@@ -130,10 +132,13 @@ public:
     // The visual style (0 or 1) and theme (0 to 3) that choose colours, fonts and button looks.
     int m_visualStyle = 0;
     int m_visualTheme = 0;
+    bool VisualStyleOn() const override { return m_visualStyle != 0; }
     // "Settings"/"UseCompactView" as read at start-up.
     BOOL m_compactView = FALSE;
     // Set when the configuration menu has run; the volume view rebuilds its rows and clears it.
     BOOL m_mixerRebuild = FALSE;
+    bool MixerRebuildDue() const override { return m_mixerRebuild != 0; }
+    void SetMixerRebuildDue(bool due) override { m_mixerRebuild = due ? TRUE : FALSE; }
 
 protected:
     void OnFileNewGroup();

@@ -1,7 +1,7 @@
 #include "audio/AudioLogClient.h"
 
-#include "app/radiowindow/RadioFrame.h"
 #include "app/rig/Rig.h"
+#include "audio/LoggerWindow.h"
 #include "platform/engine/EngineApi.h"
 #include "platform/records/DeviceStatus.h"
 #include "platform/records/EngineStatus.h"
@@ -176,12 +176,12 @@ void CAudioLogClient::NameByFrequency() {
     m_record.setText(dal::kName1, text);
 }
 
-CRadioFrame* CAudioLogClient::RadioWindow() const {
-    return m_rig ? dynamic_cast<CRadioFrame*>(m_rig->m_owner) : nullptr;
+LoggerWindow* CAudioLogClient::RadioWindow() const {
+    return m_rig ? dynamic_cast<LoggerWindow*>(m_rig->m_owner) : nullptr;
 }
 
 CRadioView* CAudioLogClient::FrontPanel() const {
-    const CRadioFrame* frame = RadioWindow();
+    const LoggerWindow* frame = RadioWindow();
     return frame ? frame->FrontPanel() : nullptr;
 }
 
@@ -189,7 +189,7 @@ bool CAudioLogClient::WatchedByRadioWindow(CRig* rig) const {
     if (rig->m_owner_command != CRig::kCommandScanListFiles) {
         return false;
     }
-    const auto* frame = dynamic_cast<CRadioFrame*>(rig->m_owner);
+    const auto* frame = dynamic_cast<LoggerWindow*>(rig->m_owner);
     const CRadioView* panel = frame ? frame->FrontPanel() : nullptr;
     return panel && panel->m_frequencyChanged != 0;
 }
@@ -400,7 +400,7 @@ void CAudioLogClient::UpdateStatus() {
 }
 
 void CAudioLogClient::UpdateSegment(const char* file, const wlseg* segment, std::uint32_t n) {
-    if (CRadioFrame* frame = RadioWindow(); frame && frame->FrontPanel()) {
+    if (LoggerWindow* frame = RadioWindow(); frame && frame->FrontPanel()) {
         frame->ForwardToView(this, file, segment);
     }
     CAudioLog::UpdateSegment(file, segment, n);

@@ -9,9 +9,9 @@
 
 #include <cstdint>
 
-class CRadioFrame;
 class CRadioView;
 class CRig;
+class LoggerWindow;
 
 class CAudioLogClient : public CAudioLog {
 public:
@@ -72,7 +72,7 @@ private:
     // The frequency text for a channel without a name.
     void NameByFrequency();
     // The radio window that owns the rig and its front panel, when there are both.
-    CRadioFrame* RadioWindow() const;
+    LoggerWindow* RadioWindow() const;
     CRadioView* FrontPanel() const;
     bool WatchedByRadioWindow(CRig* rig) const;
 };

@@ -1,7 +1,6 @@
 #include "audio/AudioPlayer.h"
 
-#include "app/mainframe/MainFrame.h"
-#include "app/radiowindow/WaitCursor.h"
+#include "audio/AudioMainFrame.h"
 #include "audio/AudioManifest.h"
 #include "audio/AudioPlayerFrame.h"
 #include "platform/afx/Ddx.h"
@@ -11,6 +10,7 @@
 #include "platform/tessary/audio/Mixer.h"
 #include "platform/win/controls/DateTimePick.h"
 #include "platform/win/core/Clock.h"
+#include "platform/win/core/WaitCursor.h"
 #include "resources/ResourceIds.h"
 
 #include <array>
@@ -197,7 +197,7 @@ bool CAudioPlayer::OpenFile(const CString& path) {
 }
 
 LRESULT CAudioPlayer::OnPlayCatalogEntry(WPARAM wParam, LPARAM lParam) {
-    WaitCursor wait;
+    hb::win::WaitCursor wait;
     CAudioManifest* catalog = Catalog();
     if (!catalog || catalog->m_playSegment != static_cast<std::uint32_t>(wParam) ||
         catalog->m_playOffset != static_cast<std::uint64_t>(lParam)) {
@@ -228,8 +228,8 @@ void CAudioPlayer::UpdateSegment(const char* file, const wlseg* segment, std::ui
     if (!segment && IsOpenFile(file)) {
         ReleaseFile();
     }
-    auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
-    auto* frame = main ? dynamic_cast<CAudioPlayerFrame*>(main->m_pAudioPlayer) : nullptr;
+    auto* main = dynamic_cast<AudioMainFrame*>(AfxGetMainWnd());
+    auto* frame = main ? dynamic_cast<CAudioPlayerFrame*>(main->AudioPlayerWindow()) : nullptr;
     if (frame && frame->m_catalog && file) {
         frame->m_catalog->NotifySegment(file, segment, static_cast<LPARAM>(n));
     }
@@ -256,7 +256,7 @@ void CAudioPlayer::OnSpeakerChosen() {
 }
 
 void CAudioPlayer::OnSortChosen() {
-    WaitCursor wait;
+    hb::win::WaitCursor wait;
     const int chosen = m_sortBox.GetCurSel();
     if (CAudioManifest* catalog = Catalog(); catalog && chosen >= 0) {
         catalog->SetSort(static_cast<BYTE>(m_sortBox.GetItemData(chosen)), FALSE);
@@ -264,7 +264,7 @@ void CAudioPlayer::OnSortChosen() {
 }
 
 void CAudioPlayer::OnScopeChosen() {
-    WaitCursor wait;
+    hb::win::WaitCursor wait;
     CAudioManifest* catalog = Catalog();
     const int chosen = m_scopeBox.GetCurSel();
     if (!catalog || chosen < 0) {

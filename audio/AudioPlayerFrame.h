@@ -2,7 +2,7 @@
 // The audio player's window: the player above, and below it the tabs "Audio Manifest" (the
 // recordings catalog) and "Current Index" (the segments of the file the player has open). The tab
 // last shown and the bars' places are kept for the next time.
-#include "app/radiowindow/TabViewContainer.h"
+#include "audio/TabViewContainer.h"
 #include "platform/afx/CSplitterWnd.h"
 #include "platform/tessary/app/GenericFrame.h"
 

@@ -1,6 +1,5 @@
 #include "audio/AudioView.h"
 
-#include "app/HalbridgeApp.h"
 #include "app/rig/Rig.h"
 #include "audio/AudioRackRules.h"
 #include "audio/LoggerControls.h"
@@ -15,6 +14,7 @@
 #include "platform/win/gdi/Objects.h"
 #include "platform/win/sys/Paths.h"
 #include "platform/win/sys/Shell.h"
+#include "radioview/AppLook.h"
 #include "resources/ResourceIds.h"
 
 #include <algorithm>
@@ -259,8 +259,8 @@ void CAudioView::OnInitialUpdate() {
     }
     if (Present(m_muteButton)) {
         m_muteButton.SetIcon(CSize(32, 32), kMute);
-        if (auto* app = CHalbridgeApp::Get()) {
-            app->ApplyButtonTheme(&m_muteButton, nullptr);
+        if (AppLook* look = Look()) {
+            look->ApplyButtonTheme(&m_muteButton, nullptr);
         }
     }
     SetTimer(kTimerId, kTimerMs, nullptr);

@@ -1,9 +1,10 @@
 #include "audio/MixerView.h"
 
-#include "app/HalbridgeApp.h"
-#include "app/mainframe/MainFrame.h"
 #include "app/rig/Rig.h"
 #include "app/rig/RigList.h"
+#include "audio/AudioMainFrame.h"
+#include "audio/MixerRebuild.h"
+#include "platform/afx/CMDIFrameWnd.h"
 #include "platform/afx/CWinApp.h"
 #include "platform/afx/Ddx.h"
 #include "platform/afx/EventSinkMap.h"
@@ -11,8 +12,10 @@
 #include "platform/instruments/EventIds.h"
 #include "platform/tessary/audio/AudioLog.h"
 #include "platform/tessary/audio/Mixer.h"
+#include "platform/toolkit/CXTPDockingPaneManager.h"
 #include "platform/win/controls/ControlMessages.h"
 #include "platform/win/core/Messages.h"
+#include "radioview/AppLook.h"
 #include "resources/ResourceIds.h"
 
 #include <cmath>
@@ -150,18 +153,18 @@ void CMixerView::TakeFrameExtent(int row) {
 }
 
 void CMixerView::SizePane() {
-    auto* main = dynamic_cast<CMainFrame*>(GetParentFrame());
+    auto* main = dynamic_cast<AudioMainFrame*>(GetParentFrame());
     if (!main) {
         return;
     }
-    if (CXTPDockingPane* pane = main->m_paneManager.FindPane(GetDlgCtrlID())) {
+    if (CXTPDockingPane* pane = main->DockingPanes().FindPane(GetDlgCtrlID())) {
         const CSize size = GetContentSize();
         pane->SetMinTrackSize(size);
         pane->SetMaxTrackSize(size);
         // A hidden pane takes no room: laying the frame out again would only repaint it all.
         if (!pane->IsHidden()) {
-            main->m_paneManager.RecalcFrameLayout(pane, FALSE);
-            main->m_paneManager.RedrawPanes();
+            main->DockingPanes().RecalcFrameLayout(pane, FALSE);
+            main->DockingPanes().RedrawPanes();
         }
     }
 }
@@ -256,8 +259,8 @@ void CMixerView::SetUpCardRow(int i, HMIXER mixer, DWORD speakerLine) {
 }
 
 void CMixerView::BuildRows() {
-    if (auto* app = CHalbridgeApp::Get()) {
-        app->m_mixerRebuild = FALSE;
+    if (auto* rebuild = dynamic_cast<MixerRebuild*>(AfxGetApp())) {
+        rebuild->SetMixerRebuildDue(false);
     }
     const HICON volumeIcon = AfxGetApp()->LoadIcon(kVolumeIcon);
     SendDlgItemMessage(kPicture, STM_SETICON,
@@ -270,8 +273,8 @@ void CMixerView::BuildRows() {
     }
     for (int i = 0; i < kRows; ++i) {
         if (m_muteButtons[i].GetSafeHwnd()) {
-            if (auto* app = CHalbridgeApp::Get()) {
-                app->ApplyButtonTheme(&m_muteButtons[i], nullptr);
+            if (AppLook* look = Look()) {
+                look->ApplyButtonTheme(&m_muteButtons[i], nullptr);
             }
             m_muteButtons[i].SetIcon(CSize(32, 32), kMuteIcon);
         }
@@ -413,8 +416,8 @@ void CMixerView::OnTimer(UINT_PTR id) {
         CEnhancedFormView::OnTimer(id);
         return;
     }
-    auto* app = CHalbridgeApp::Get();
-    if (app && app->m_mixerRebuild) {
+    const auto* rebuild = dynamic_cast<MixerRebuild*>(AfxGetApp());
+    if (rebuild && rebuild->MixerRebuildDue()) {
         KillTimer(kTimerId);
         // The mixers stay for BuildRows to close.
         for (Row& row : m_rows) {
@@ -512,11 +515,12 @@ void CMixerView::ShowLogger(int row) {
     }
     log->MutePeers();
     CFrameWnd* frame = log->m_owner ? log->m_owner->GetParentFrame() : nullptr;
-    auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
-    if (frame && main) {
+    auto* main = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd());
+    auto* panes = dynamic_cast<AudioMainFrame*>(main);
+    if (frame && main && panes) {
         main->MDIActivate(frame);
         // A pane in an auto-hide window would cover the window just brought forward.
-        CXTPDockingPane* pane = main->m_paneManager.FindPane(GetDlgCtrlID());
+        CXTPDockingPane* pane = panes->DockingPanes().FindPane(GetDlgCtrlID());
         if (pane && pane->IsAutoHide()) {
             pane->Hide();
         }
@@ -533,8 +537,8 @@ void CMixerView::OnOutputChange(int row) {
         return;
     }
     log->ChangeMonitorOutputLine(static_cast<std::int32_t>(m_outputs[row].GetItemData(chosen)));
-    if (auto* app = CHalbridgeApp::Get()) {
-        app->m_mixerRebuild = TRUE;
+    if (auto* rebuild = dynamic_cast<MixerRebuild*>(AfxGetApp())) {
+        rebuild->SetMixerRebuildDue(true);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/records/DeviceStatus.h"
 #include "platform/records/EngineCommands.h"
 #include "platform/tessary/app/ScanApp.h"
+#include "radioview/App.h"
 #include "resources/ResourceIds.h"
 
 #include <algorithm>
@@ -60,10 +61,6 @@ DWORD_PTR StateNumber(std::string_view name) {
         std::count_if(kStateNames.begin(), kStateNames.end(),
                       [&](std::string_view other) { return CodeOf(other) < CodeOf(name); });
     return static_cast<DWORD_PTR>(before + 1);
-}
-
-CScanApp& App() {
-    return *CScanApp::GetScanApp();
 }
 
 } // namespace

@@ -1,11 +1,12 @@
 #include "radioview/ChannelRack.h"
 
-#include "app/HalbridgeApp.h"
 #include "platform/afx/Ddx.h"
 #include "platform/records/DeviceStatus.h"
 #include "platform/records/DtmfRecord.h"
 #include "platform/records/EngineStatus.h"
 #include "platform/tessary/model/Decoder.h"
+#include "radioview/App.h"
+#include "radioview/AppLook.h"
 #include "resources/ResourceIds.h"
 
 #include <cstring>
@@ -63,12 +64,11 @@ void CChannelRack::RefreshAppearance() {
     if (m_readerName.GetSafeHwnd()) {
         m_readerName.SetCaption(toneReader ? toneReader->name() : "");
     }
-    const CHalbridgeApp* app = CHalbridgeApp::Get();
-    if (!app) {
+    if (!Look()) {
         return;
     }
-    const COLORREF foreground = app->Colors().segmentForeground;
-    const COLORREF background = app->Colors().segmentBackground;
+    const COLORREF foreground = App().Colors().segmentForeground;
+    const COLORREF background = App().Colors().segmentBackground;
     if (m_idDisplay.GetSafeHwnd()) {
         m_idDisplay.SetIndicatorActiveColor(foreground);
         m_idDisplay.SetProperty(hb::instruments::kBackColor, background);

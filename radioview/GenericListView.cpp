@@ -4,6 +4,7 @@
 #include "platform/afx/CPrintInfo.h"
 #include "platform/afx/res/AfxIds.h"
 #include "platform/tessary/app/ScanApp.h"
+#include "radioview/App.h"
 
 IMPLEMENT_DYNCREATE(CGenericListView, CXTListView)
 
@@ -18,10 +19,6 @@ namespace {
 
 constexpr int kMinimumColumnWidth = 15;
 constexpr LONG kBold = 700;
-
-CScanApp& App() {
-    return *CScanApp::GetScanApp();
-}
 
 } // namespace
 

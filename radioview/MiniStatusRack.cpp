@@ -1,7 +1,6 @@
 #include "radioview/MiniStatusRack.h"
 
-#include "app/HalbridgeApp.h"
-#include "app/radiowindow/RadioFrame.h"
+#include "app/rig/DeviceFrame.h"
 #include "app/rig/Rig.h"
 #include "platform/afx/Ddx.h"
 #include "platform/instruments/EventIds.h"
@@ -9,6 +8,9 @@
 #include "platform/records/EngineStatus.h"
 #include "platform/tessary/audio/AudioLog.h"
 #include "platform/tessary/model/Radio.h"
+#include "radioview/App.h"
+#include "radioview/AppLook.h"
+#include "radioview/PanelFrame.h"
 #include "radioview/RadioView.h"
 #include "resources/ResourceIds.h"
 
@@ -166,9 +168,9 @@ BOOL CMiniStatusRack::Create(CWnd* parent, UINT templateId, UINT style) {
         return TRUE;
     }
     SetUpPictures();
-    if (const CHalbridgeApp* app = CHalbridgeApp::Get()) {
-        const COLORREF foreground = app->Colors().segmentForeground;
-        const COLORREF background = app->Colors().segmentBackground;
+    if (Look()) {
+        const COLORREF foreground = App().Colors().segmentForeground;
+        const COLORREF background = App().Colors().segmentBackground;
         if (Has(m_frequency)) {
             m_frequency.SetSegmentColor(foreground);
             m_frequency.SetBackGroundColor(background);
@@ -215,17 +217,17 @@ void CMiniStatusRack::SetUpPictures() {
             key->SetIcon(CSize(16, 16), icon->icon);
         }
     }
-    CHalbridgeApp* app = CHalbridgeApp::Get();
+    AppLook* look = Look();
     if (Has(m_muteButton)) {
-        if (app) {
-            app->ApplyButtonTheme(&m_muteButton, nullptr);
+        if (look) {
+            look->ApplyButtonTheme(&m_muteButton, nullptr);
         }
         m_muteButton.SetIcon(CSize(16, 16), IDI_MINI_MUTE);
         m_muteButton.SetTextImageGap(kMuteTextImageGap);
     }
     if (Has(m_mutePeersButton)) {
-        if (app) {
-            app->ApplyStyleButtonTheme(&m_mutePeersButton, nullptr);
+        if (look) {
+            look->ApplyStyleButtonTheme(&m_mutePeersButton, nullptr);
         }
         m_mutePeersButton.SetIcon(CSize(16, 16), IDI_MINI_MUTE_PEERS);
         m_mutePeersButton.SetTextImageGap(kMuteTextImageGap);
@@ -233,7 +235,8 @@ void CMiniStatusRack::SetUpPictures() {
 }
 
 void CMiniStatusRack::SetUpMeter() {
-    const Radio* radio = frame && frame->m_rig ? frame->m_rig->m_radio : nullptr;
+    const CRig* rig = frame ? frame->Window()->m_rig : nullptr;
+    const Radio* radio = rig ? rig->m_radio : nullptr;
     if (!Has(m_sMeter) || !radio) {
         return;
     }
@@ -249,8 +252,8 @@ void CMiniStatusRack::SetUpMeter() {
         m_sMeter.SetSectionColor(n + 1, kSectionColors[n]);
     }
     m_sMeter.SetCaption("S - dBm");
-    if (const CHalbridgeApp* app = CHalbridgeApp::Get()) {
-        m_sMeter.SetBackGroundColor(app->Colors().segmentBackground);
+    if (Look()) {
+        m_sMeter.SetBackGroundColor(App().Colors().segmentBackground);
     }
 }
 
@@ -359,8 +362,8 @@ void CMiniStatusRack::ShowFrequency(UINT hz) {
         return;
     }
     lastFrequency = hz;
-    const std::uint32_t features =
-        frame->m_rig && frame->m_rig->m_radio ? frame->m_rig->m_radio->features() : 0;
+    const CRig* rig = frame->Window()->m_rig;
+    const std::uint32_t features = rig && rig->m_radio ? rig->m_radio->features() : 0;
     char text[32];
     int decimals = 4;
     if ((features & Radio::kFeatureCoarse) || !(features & Radio::kFeatureHf)) {
@@ -390,14 +393,14 @@ void CMiniStatusRack::SendToFrontPanel(UINT id) {
 }
 
 void CMiniStatusRack::SendToRadioWindow(UINT id) {
-    if (frame && frame->GetSafeHwnd()) {
-        frame->SendMessage(WM_COMMAND, id, 0);
+    if (frame && frame->Window()->GetSafeHwnd()) {
+        frame->Window()->SendMessage(WM_COMMAND, id, 0);
     }
 }
 
 void CMiniStatusRack::CommandRadioWindow(UINT id) {
-    if (frame && frame->GetSafeHwnd()) {
-        frame->SendMessage(WM_COMMAND, id, hb::win::ParamFromHwnd(m_hWnd));
+    if (frame && frame->Window()->GetSafeHwnd()) {
+        frame->Window()->SendMessage(WM_COMMAND, id, hb::win::ParamFromHwnd(m_hWnd));
     }
 }
 
@@ -414,7 +417,8 @@ void CMiniStatusRack::OnRecordingLamp() {
 }
 
 void CMiniStatusRack::OnVolumeKnob() {
-    CAudioLog* log = frame && frame->m_rig ? frame->m_rig->GetAudioLog() : nullptr;
+    CRig* rig = frame ? frame->Window()->m_rig : nullptr;
+    CAudioLog* log = rig ? rig->GetAudioLog() : nullptr;
     if (!log || !Has(m_volumeKnob)) {
         return;
     }

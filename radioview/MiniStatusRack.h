@@ -20,9 +20,9 @@
 #include <array>
 #include <cstdint>
 
-class CRadioFrame;
 class CRadioView;
 class CRig;
+class PanelFrame;
 
 class CMiniStatusRack : public CRack {
     DECLARE_DYNAMIC(CMiniStatusRack)
@@ -45,7 +45,7 @@ public:
     // for HF radios, or MHz with six when the front panel shows HF in MHz.
     virtual void ShowFrequency(UINT hz);
 
-    CRadioFrame* frame = nullptr;
+    PanelFrame* frame = nullptr;
     std::uint32_t lastFrequency = 0;
     // 0xFF on the trunk-tracker template with the trunk lamp.
     std::uint8_t trunkLamp = 0;

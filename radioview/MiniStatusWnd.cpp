@@ -1,11 +1,13 @@
 #include "radioview/MiniStatusWnd.h"
 
-#include "app/radiowindow/RadioFrame.h"
+#include "app/rig/DeviceFrame.h"
 #include "app/rig/Rig.h"
 #include "platform/afx/CDC.h"
 #include "platform/afx/CMDIFrameWnd.h"
 #include "platform/tessary/app/ScanApp.h"
 #include "platform/tessary/model/Radio.h"
+#include "radioview/App.h"
+#include "radioview/PanelFrame.h"
 #include "resources/ResourceIds.h"
 
 IMPLEMENT_DYNAMIC(CMiniStatusWnd, CMiniFrameWnd)
@@ -26,13 +28,9 @@ constexpr DWORD kPanelStyle = 0x50002830;
 // Below the caption the frame takes this much more than its panel.
 constexpr int kFrameExtraHeight = 12;
 
-CScanApp& App() {
-    return *CScanApp::GetScanApp();
-}
-
 } // namespace
 
-CMiniStatusWnd::CMiniStatusWnd(CRadioFrame* radioFrame, CString radioName)
+CMiniStatusWnd::CMiniStatusWnd(PanelFrame* radioFrame, CString radioName)
     : frame(radioFrame), section(radioName + "_MiniStatusWindow") {
     const int left = App().GetProfileIntA(section, "Left", kDefaultLeft);
     const int top = App().GetProfileIntA(section, "Top", kDefaultTop);
@@ -56,7 +54,7 @@ UINT CMiniStatusWnd::TemplateFor(const CRig* rig) {
 
 BOOL CMiniStatusWnd::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) {
     panel.frame = frame;
-    panel.Create(this, TemplateFor(frame ? frame->m_rig : nullptr), kPanelStyle);
+    panel.Create(this, TemplateFor(frame ? frame->Window()->m_rig : nullptr), kPanelStyle);
     return CMiniFrameWnd::OnCreateClient(lpcs, pContext);
 }
 
@@ -70,9 +68,9 @@ void CMiniStatusWnd::SetStatus(CString text, const BYTE* engineStatus, BYTE* dev
 }
 
 void CMiniStatusWnd::OnRadioCommand(UINT id) {
-    if (frame && frame->GetSafeHwnd()) {
+    if (frame && frame->Window()->GetSafeHwnd()) {
         const UINT sent = id == ID_RADIO_HOLD_ID ? ID_RADIO_ID_SETTING : id;
-        frame->SendMessage(WM_COMMAND, sent, hb::win::ParamFromHwnd(m_hWnd));
+        frame->Window()->SendMessage(WM_COMMAND, sent, hb::win::ParamFromHwnd(m_hWnd));
     }
 }
 
@@ -83,8 +81,8 @@ void CMiniStatusWnd::OnDestroy() {
     App().WriteProfileInt(section, "Width", rect.Width());
     App().WriteProfileInt(section, "Top", rect.top);
     App().WriteProfileInt(section, "Height", rect.Height());
-    if (frame && frame->m_miniStatus == this) {
-        frame->m_miniStatus = nullptr;
+    if (frame) {
+        frame->MiniStatusClosed(this);
     }
     if (panel.GetSafeHwnd()) {
         panel.DestroyWindow();
@@ -94,8 +92,8 @@ void CMiniStatusWnd::OnDestroy() {
 
 void CMiniStatusWnd::ActivateRadioWindow() {
     auto* main = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd());
-    if (main && frame && frame->GetSafeHwnd()) {
-        main->MDIActivate(frame);
+    if (main && frame && frame->Window()->GetSafeHwnd()) {
+        main->MDIActivate(frame->Window());
     }
 }
 

@@ -7,14 +7,14 @@
 #include "platform/afx/CMiniFrameWnd.h"
 #include "radioview/MiniStatusRack.h"
 
-class CRadioFrame;
+class PanelFrame;
 
 class CMiniStatusWnd : public CMiniFrameWnd {
     DECLARE_DYNAMIC(CMiniStatusWnd)
 
 public:
     // Makes and shows the window at its saved place, sized to its panel.
-    CMiniStatusWnd(CRadioFrame* radioFrame, CString radioName);
+    CMiniStatusWnd(PanelFrame* radioFrame, CString radioName);
 
     // A frequency the front panel shows.
     void ForwardToPanel(UINT hz) { panel.ShowFrequency(hz); }
@@ -26,7 +26,7 @@ public:
     // The panel's template for the radio: trunk trackers, HF radios and the rest.
     static UINT TemplateFor(const CRig* rig);
 
-    CRadioFrame* frame;
+    PanelFrame* frame;
     CMiniStatusRack panel;
     CString section;
 

@@ -1,7 +1,7 @@
 #include "radioview/Rack.h"
 
-#include "app/HalbridgeApp.h"
 #include "platform/afx/res/ResourceLoading.h"
+#include "platform/tessary/app/ScanApp.h"
 #include "platform/win/core/NoCase.h"
 #include "resources/ResourceIds.h"
 
@@ -34,7 +34,7 @@ BOOL CRack::Create(CWnd* parent, UINT templateId, UINT style, UINT barId) {
         return FALSE;
     }
     UpdateData(FALSE);
-    if (CHalbridgeApp* app = CHalbridgeApp::Get()) {
+    if (CScanApp* app = CScanApp::GetScanApp()) {
         app->ApplyVisualStyle(this);
     }
     ShowButtonIcons();

@@ -1,8 +1,9 @@
 #include "radioview/RadioRack.h"
 
-#include "app/HalbridgeApp.h"
 #include "platform/afx/CDC.h"
 #include "platform/tessary/model/Decoder.h"
+#include "radioview/App.h"
+#include "radioview/AppLook.h"
 
 IMPLEMENT_DYNAMIC(CRadioRack, CRack)
 
@@ -34,8 +35,8 @@ void CRadioRack::OnTimer(UINT_PTR nIDEvent) {
 HBRUSH CRadioRack::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
     const HBRUSH brush = CRack::OnCtlColor(pDC, pWnd, nCtlColor);
     if (nCtlColor == CTLCOLOR_STATIC) {
-        if (const CHalbridgeApp* app = CHalbridgeApp::Get()) {
-            pDC->SetTextColor(app->Colors().segmentForeground);
+        if (Look()) {
+            pDC->SetTextColor(App().Colors().segmentForeground);
         }
     }
     return brush;

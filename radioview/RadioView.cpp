@@ -1,6 +1,6 @@
 #include "radioview/RadioView.h"
 
-#include "app/radiowindow/RadioFrame.h"
+#include "app/rig/DeviceFrame.h"
 #include "app/rig/Rig.h"
 #include "platform/afx/CDocument.h"
 #include "platform/afx/Ddx.h"
@@ -15,6 +15,7 @@
 #include "radioview/BCT8View.h"
 #include "radioview/BlandView.h"
 #include "radioview/PanelCommands.h"
+#include "radioview/PanelFrame.h"
 #include "radioview/TrunkTrackerView.h"
 #include "resources/ResourceIds.h"
 
@@ -327,7 +328,7 @@ bool CRadioView::HasChild(UINT id) const {
 }
 
 int CRadioView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
-    m_frame = DYNAMIC_DOWNCAST(CRadioFrame, GetParentFrame());
+    m_frame = dynamic_cast<PanelFrame*>(GetParentFrame());
     return CEnhancedFormView::OnCreate(lpCreateStruct) == -1 ? -1 : 0;
 }
 

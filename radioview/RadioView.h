@@ -31,12 +31,12 @@
 #include <cstdint>
 
 class CAudioLog;
-class CRadioFrame;
 namespace hb::radioview {
 enum class SettingKnobKind : std::uint8_t;
 }
 class CRig;
 class Object;
+class PanelFrame;
 class Radio;
 class Roster;
 
@@ -110,7 +110,7 @@ public:
     // The document's title becomes the radio's section name.
     virtual void UpdateTitle();
     virtual void OnFrequencyChanged();
-    virtual void NotifyEngineCheck(CRadioFrame* frame);
+    virtual void NotifyEngineCheck(PanelFrame* frame);
     virtual void TuneBySteps(int n);
     virtual void RefreshFromDevice();
     virtual void EmptyOperation();
@@ -244,7 +244,7 @@ public:
     CiLedRectangleX m_localRemoteLamp;
 
     // ---- State.
-    CRadioFrame* m_frame = nullptr;
+    PanelFrame* m_frame = nullptr;
     // Set by the radio frame before the first update.
     CRig* m_rig = nullptr;
     CFont m_boldFont;

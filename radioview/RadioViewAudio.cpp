@@ -1,7 +1,7 @@
 // The panel's side of the radio's audio logger: the hold switch and the LIVE/PLAY lamp, the
 // recorder lamp, the logger's volume knob, the recording mark, the channel replayed while on hold,
 // the meter and VU values, and the button that shows the current channel in the scan list.
-#include "app/radiowindow/RadioFrame.h"
+#include "app/rig/DeviceFrame.h"
 #include "app/rig/Rig.h"
 #include "platform/records/DeviceStatus.h"
 #include "platform/tessary/app/RosterDoc.h"
@@ -10,7 +10,9 @@
 #include "platform/tessary/audio/AudioSegment.h"
 #include "platform/tessary/model/Roster.h"
 #include "programming/ScanListView.h"
+#include "radioview/App.h"
 #include "radioview/MiniStatusWnd.h"
+#include "radioview/PanelFrame.h"
 #include "radioview/RadioView.h"
 
 #include <algorithm>
@@ -56,10 +58,6 @@ constexpr RecorderText kRecording = {"REC", true, kRed, kWhite};
 constexpr RecorderText kRecordingPaused = {"PAUSE", false, 0, 0};
 constexpr RecorderText kMuted = {"MUTE", true, kYellow, kBlack};
 constexpr BYTE kMonitorMode = 4;
-
-CScanApp& App() {
-    return *CScanApp::GetScanApp();
-}
 
 void SetLed(CiLedRectangleX& led, bool on) {
     if (led.m_hWnd) {
@@ -177,7 +175,7 @@ void CRadioView::ShowMeterValue(CAudioLog*, int kind, int value) {
     if (m_volumeKnob.m_hWnd && !m_volumeDrag) {
         m_volumeKnob.SetPosition(value);
     }
-    auto* mini = m_frame ? DYNAMIC_DOWNCAST(CMiniStatusWnd, m_frame->m_miniStatus) : nullptr;
+    auto* mini = m_frame ? DYNAMIC_DOWNCAST(CMiniStatusWnd, m_frame->MiniStatus()) : nullptr;
     if (mini && mini->panel.m_volumeKnob.m_hWnd) {
         mini->panel.m_volumeKnob.SetPosition(value);
     }
@@ -253,11 +251,11 @@ void CRadioView::OnShowInScanList() {
         handle = status->get(DeviceStatus::kCurrentObject);
     }
     Object* object = roster->TagToObject(handle);
-    if (!object || !m_frame || !m_frame->m_scanListView) {
+    if (!object || !m_frame || !m_frame->ScanListView()) {
         return;
     }
     const Kind kind = object->kind();
     if (kind == Kind::Channel || kind == Kind::StandaloneChannel || kind == Kind::SearchRange) {
-        m_frame->m_scanListView->GoToObject(object);
+        m_frame->ScanListView()->GoToObject(object);
     }
 }

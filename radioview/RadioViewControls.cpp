@@ -2,6 +2,7 @@
 #include "app/rig/Rig.h"
 #include "platform/tessary/app/ScanApp.h"
 #include "platform/tessary/model/Radio.h"
+#include "radioview/App.h"
 #include "radioview/RadioView.h"
 
 #include <cmath>
@@ -9,10 +10,6 @@
 namespace {
 
 using hb::records::Descriptor;
-
-CScanApp& App() {
-    return *CScanApp::GetScanApp();
-}
 
 int Rounded(double value) {
     return static_cast<int>(std::lround(value));

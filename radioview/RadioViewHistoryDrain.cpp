@@ -1,13 +1,15 @@
 // The engine's queued records reaching the front panel: each hit goes to the history and the
 // channel's log, and to the activity log when its scan-list entry logs; DTMF digits wait for the
 // next hit. A hit can also be logged by hand.
-#include "app/radiowindow/RadioFrame.h"
+#include "app/rig/DeviceFrame.h"
 #include "app/rig/Rig.h"
 #include "platform/engine/EngineApi.h"
 #include "platform/records/EngineStatus.h"
 #include "platform/tessary/model/Roster.h"
 #include "platform/tessary/model/TimeFunctions.h"
+#include "programming/RadioLog.h"
 #include "radioview/ChannelRack.h"
+#include "radioview/PanelFrame.h"
 #include "radioview/RadioView.h"
 
 #include <memory>
@@ -48,11 +50,11 @@ LRESULT CRadioView::OnRadioHistory(WPARAM, LPARAM) {
 
 void CRadioView::DrainOtherRig() {
     // The second radio of a pair hands its hits to this one; its own records are not kept.
-    if (!m_frame || !m_frame->m_rig2) {
+    if (!m_frame || !m_frame->Window()->m_rig2) {
         return;
     }
     HistoryRecord dropped;
-    while (m_frame->m_rig2->GetHistory(dropped.data()) == 0) {
+    while (m_frame->Window()->m_rig2->GetHistory(dropped.data()) == 0) {
     }
 }
 
@@ -74,7 +76,7 @@ void CRadioView::OnLogNow() {
     auto engine = std::make_unique<EngineStatus>();
     auto device = std::make_unique<hb::records::DeviceStatus>();
     // Without the engine's status there is no hit to log: a hit that never happened would be.
-    if (!m_rig || !m_rig->IsEngineOpenFor(m_frame)) {
+    if (!m_rig || !m_rig->IsEngineOpenFor(WindowOf(m_frame))) {
         MessageBeep(MB_ICONASTERISK);
         return;
     }

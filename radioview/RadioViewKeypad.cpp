@@ -1,7 +1,7 @@
 // The keypad side of the front panel: the keypad entry field and what types into it, frequency
 // entry, the keys the panel takes before its controls do, and the name field.
-#include "app/radiowindow/RadioFrame.h"
 #include "app/rig/Rig.h"
+#include "platform/afx/CFrameWnd.h"
 #include "platform/tessary/app/ScanApp.h"
 #include "platform/tessary/model/Radio.h"
 #include "platform/win/controls/CommonControls.h"

@@ -1,10 +1,12 @@
 // The panel's first update and the VFO records it keeps in the radio's section.
-#include "app/radiowindow/RadioFrame.h"
+#include "app/rig/DeviceFrame.h"
 #include "app/rig/Rig.h"
 #include "platform/afx/CDocument.h"
 #include "platform/records/ModeNames.h"
 #include "platform/tessary/app/ScanApp.h"
 #include "platform/tessary/model/Radio.h"
+#include "radioview/App.h"
+#include "radioview/PanelFrame.h"
 #include "radioview/ParmValue.h"
 #include "radioview/RadioView.h"
 #include "resources/ResourceIds.h"
@@ -21,10 +23,6 @@ constexpr int kDefaultTuningStep = 100;
 constexpr UINT kRecordingMarkIcon = 28703;
 constexpr std::uint32_t kHfStartFrequency = 10'000'000;
 constexpr std::uint32_t kStartFrequency = 162'550'000;
-
-CScanApp& App() {
-    return *CScanApp::GetScanApp();
-}
 
 std::string VfoName(int n) {
     return "VFO" + std::to_string(n);
@@ -148,7 +146,7 @@ void CRadioView::SaveVfos() {
 
 void CRadioView::StartRadio() {
     if (m_frame) {
-        m_frame->m_state[1] = kOn;
+        m_frame->Window()->m_state[1] = kOn;
         m_frame->OnRadioStart();
     }
 }

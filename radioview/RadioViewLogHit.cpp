@@ -1,7 +1,7 @@
 // A hit to keep: a log entry for the channel or search range it was heard on (with the DTMF digits
 // heard before it), its counters, lock-outs, the ID heard and the frequency a search found, and
 // its row in the history.
-#include "app/radiowindow/RadioFrame.h"
+#include "app/rig/DeviceFrame.h"
 #include "app/rig/Rig.h"
 #include "platform/records/EngineCommandRecord.h"
 #include "platform/tessary/app/ObjectDoc.h"
@@ -12,6 +12,7 @@
 #include "platform/tessary/model/ScanHelpers.h"
 #include "programming/ScanListView.h"
 #include "radioview/HistView.h"
+#include "radioview/PanelFrame.h"
 #include "radioview/RadioView.h"
 
 #include <memory>
@@ -114,7 +115,7 @@ void CRadioView::LogHit(HistoryRecord* rec, Object* channel, Object* user) {
         flag(HistoryRecord::kFlagDtmf, entry.get());
         m_dtmfText.Empty();
     }
-    CHistView* history = m_frame ? m_frame->m_historyView : nullptr;
+    CHistView* history = m_frame ? m_frame->HistoryView() : nullptr;
     auto* chan = dynamic_cast<Chan*>(channel);
     const bool kept =
         chan && (IsChannelKind(channel->kind()) || channel->kind() == ObjectKind::SearchRange);
@@ -194,7 +195,7 @@ void CRadioView::LogHit(HistoryRecord* rec, Object* channel, Object* user) {
     }
     // The counts live in the group's file, which the scan list writes back only when changed.
     chan->markChanged();
-    if (m_frame && m_frame->m_scanListView) {
-        m_frame->m_scanListView->RefreshObject(chan);
+    if (m_frame && m_frame->ScanListView()) {
+        m_frame->ScanListView()->RefreshObject(chan);
     }
 }

@@ -1,9 +1,10 @@
 // The engine's short notifications to the front panel: status reads, the audio mode, restart and
 // check requests for the window, the Multi-Radio queue, the device opening and the link lamp.
-#include "app/radiowindow/RadioFrame.h"
+#include "app/rig/DeviceFrame.h"
 #include "app/rig/Rig.h"
 #include "platform/records/EngineStatus.h"
 #include "platform/records/PrivateMessages.h"
+#include "radioview/PanelFrame.h"
 #include "radioview/RadioView.h"
 #include "radioview/SearchSlaveView.h"
 
@@ -37,14 +38,14 @@ LRESULT CRadioView::OnAudioMode(WPARAM wParam, LPARAM lParam) {
 
 LRESULT CRadioView::OnRestartRequest(WPARAM, LPARAM) {
     if (m_frame) {
-        m_frame->SendMessage(WM_RADIO_RESTART);
+        m_frame->Window()->SendMessage(WM_RADIO_RESTART);
     }
     return 0;
 }
 
 LRESULT CRadioView::OnRadioFlag(WPARAM, LPARAM) {
-    if (m_frame && m_frame->m_multiRadioView) {
-        m_frame->m_multiRadioView->m_refresh = 1;
+    if (m_frame && m_frame->MultiRadioView()) {
+        m_frame->MultiRadioView()->m_refresh = 1;
     }
     return 0;
 }
@@ -89,7 +90,7 @@ void CRadioView::NotifyAudioLog(dal* rec, BYTE decision, BYTE, const BYTE*, cons
     }
 }
 
-void CRadioView::NotifyEngineCheck(CRadioFrame* frame) {
+void CRadioView::NotifyEngineCheck(PanelFrame* frame) {
     if (frame) {
         frame->OnEngineCheck(0, 0);
     }

@@ -1,7 +1,7 @@
 // The full refresh of the front panel from the engine and the device: following the radio's own
 // front panel, the channel hold, what the audio logger records, the alarms, the status display and
 // the active VFO.
-#include "app/radiowindow/RadioFrame.h"
+#include "app/rig/DeviceFrame.h"
 #include "app/rig/Rig.h"
 #include "platform/engine/EngineApi.h"
 #include "platform/records/EngineStates.h"
@@ -14,6 +14,7 @@
 #include "platform/tessary/model/ScanHelpers.h"
 #include "platform/tessary/model/UserIdEntry.h"
 #include "radioview/ChannelRack.h"
+#include "radioview/PanelFrame.h"
 #include "radioview/RadioView.h"
 
 #include <algorithm>
@@ -108,7 +109,7 @@ LRESULT CRadioView::OnRadioStatus(WPARAM, LPARAM) {
     }
     const BYTE decision = RecordingDecision(state, entry != nullptr, entry ? entry->audio : 0,
                                             recordField, object, user);
-    if (m_rig->IsOpenFor(m_frame)) {
+    if (m_rig->IsOpenFor(WindowOf(m_frame))) {
         if (m_rig->IsPermanent()) {
             if (CAudioLog* log = m_rig->GetAudioLog()) {
                 log->m_recordSwitch = decision == kDecisionRecord ? kOn : 0;
@@ -148,7 +149,7 @@ BYTE CRadioView::RecordingDecision(BYTE state, bool withEntry, BYTE audio, BYTE 
                (audio == RosterEntry::kAudioRecordField && recordField != 0)) {
         decision = kDecisionRecord;
     }
-    if (!m_rig->IsEngineOpenFor(m_frame)) {
+    if (!m_rig->IsEngineOpenFor(WindowOf(m_frame))) {
         decision = kDecisionNotOpen;
     }
     m_recordDecision = decision;

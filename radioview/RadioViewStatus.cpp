@@ -1,7 +1,7 @@
 // The panel's status display: one engine status and one device status turned into lamps, meter,
 // frequency, channel text, scan state and the mini status line, and the instruments put on the
 // values of one channel record.
-#include "app/radiowindow/RadioFrame.h"
+#include "app/rig/DeviceFrame.h"
 #include "app/rig/Rig.h"
 #include "platform/records/DeviceStatus.h"
 #include "platform/records/EngineStatus.h"
@@ -9,6 +9,7 @@
 #include "platform/tessary/model/Object.h"
 #include "platform/tessary/model/Radio.h"
 #include "radioview/MiniStatusWnd.h"
+#include "radioview/PanelFrame.h"
 #include "radioview/RadioView.h"
 #include "radioview/SettingKnobs.h"
 
@@ -242,7 +243,7 @@ CString CRadioView::ChannelText(const parm& device, const Object* channel, const
 
 void CRadioView::ShowMiniStatus(const CString& channelText, const BYTE* engineStatus,
                                 BYTE* deviceStatus) {
-    auto* mini = m_frame ? DYNAMIC_DOWNCAST(CMiniStatusWnd, m_frame->m_miniStatus) : nullptr;
+    auto* mini = m_frame ? DYNAMIC_DOWNCAST(CMiniStatusWnd, m_frame->MiniStatus()) : nullptr;
     if (!mini) {
         return;
     }

@@ -1,11 +1,13 @@
 // The front panel's timers. The idle focus, the step repeat and the end of a frequency change are
 // the panel's own and run whether or not the radio runs for this window; the others keep the panel,
 // the radio and the engine in step while it does.
-#include "app/HalbridgeApp.h"
-#include "app/radiowindow/RadioFrame.h"
+#include "app/rig/DeviceFrame.h"
 #include "app/rig/Rig.h"
 #include "platform/records/EngineStatus.h"
 #include "platform/win/core/ModalDepth.h"
+#include "radioview/App.h"
+#include "radioview/AppLook.h"
+#include "radioview/PanelFrame.h"
 #include "radioview/RadioView.h"
 #include "resources/ResourceIds.h"
 
@@ -24,11 +26,9 @@ constexpr DWORD kBusyCheckMs = 2000;
 constexpr std::uint8_t kBrowseView = 1;
 
 COLORREF IndicatorColor() {
-    const auto* app = dynamic_cast<CHalbridgeApp*>(CScanApp::GetScanApp());
-    if (!app) {
-        return CScanApp::GetScanApp()->Color(kPlainIndicatorEntry);
-    }
-    return app->Color(app->m_visualStyle != 0 ? kStyledIndicatorEntry : kPlainIndicatorEntry);
+    const AppLook* look = Look();
+    return App().Color(look && look->VisualStyleOn() ? kStyledIndicatorEntry
+                                                     : kPlainIndicatorEntry);
 }
 
 // Controls that keep the focus while the user types in them.
@@ -78,7 +78,7 @@ void CRadioView::OnTimer(UINT_PTR nIDEvent) {
             m_tuningKnob.SetIndicatorColor(IndicatorColor());
         }
     }
-    if (m_rig && m_rig->IsEngineOpenFor(m_frame)) {
+    if (m_rig && m_rig->IsEngineOpenFor(WindowOf(m_frame))) {
         if (nIDEvent == kPanelTimer) {
             ShowActivity();
         }

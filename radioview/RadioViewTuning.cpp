@@ -1,11 +1,12 @@
 // The front panel's frequency: how it is shown, and how the active VFO is tuned, kept inside the
 // radio's coverage and snapped to the band or step grid.
-#include "app/radiowindow/RadioFrame.h"
+#include "app/rig/DeviceFrame.h"
 #include "app/rig/Rig.h"
 #include "platform/tessary/app/BandSelect.h"
 #include "platform/tessary/audio/AudioLog.h"
 #include "platform/tessary/model/Radio.h"
 #include "radioview/MiniStatusWnd.h"
+#include "radioview/PanelFrame.h"
 #include "radioview/RadioView.h"
 #include "radioview/TuningArithmetic.h"
 
@@ -70,7 +71,7 @@ void CRadioView::UpdateFrequencyDisplay(UINT hz) {
     }
     FormatFrequency(hz);
     if (m_frame && !m_frame->Closing()) {
-        if (auto* mini = DYNAMIC_DOWNCAST(CMiniStatusWnd, m_frame->m_miniStatus)) {
+        if (auto* mini = DYNAMIC_DOWNCAST(CMiniStatusWnd, m_frame->MiniStatus())) {
             mini->ForwardToPanel(hz);
         }
     }

@@ -1,11 +1,12 @@
 // Manual mode and the VFOs: taking the radio over from scanning, the V buttons, and the periodic
 // commit that sends an edited VFO record to the radio.
-#include "app/radiowindow/RadioFrame.h"
+#include "app/rig/DeviceFrame.h"
 #include "app/rig/Rig.h"
 #include "platform/records/DeviceStatus.h"
 #include "platform/tessary/model/Radio.h"
 #include "radioview/ManualModeCommand.h"
 #include "radioview/PanelCommands.h"
+#include "radioview/PanelFrame.h"
 #include "radioview/RadioView.h"
 #include "resources/ResourceIds.h"
 
@@ -20,7 +21,7 @@ constexpr std::uint16_t kStatusFailed = 0x8000;
 } // namespace
 
 void CRadioView::EnterManualMode() {
-    if (!m_rig || m_rig->AttachView(IDR_RADIO, m_frame) != 0 || m_manualMode) {
+    if (!m_rig || m_rig->AttachView(IDR_RADIO, WindowOf(m_frame)) != 0 || m_manualMode) {
         return;
     }
     if (m_frame) {
@@ -90,7 +91,7 @@ void CRadioView::CommitActiveVfo() {
         m_vfos.Working().set(parm::kVolume, active.get(parm::kVolume));
         active.set(parm::kRequestFlags, requests & ~parm::kRequestVolume);
     }
-    if (!m_manualMode || !m_rig->IsOpenFor(m_frame)) {
+    if (!m_manualMode || !m_rig->IsOpenFor(WindowOf(m_frame))) {
         return;
     }
     active.set(parm::kChangeByte, 0);

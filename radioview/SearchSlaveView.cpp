@@ -1,6 +1,6 @@
 #include "radioview/SearchSlaveView.h"
 
-#include "app/radiowindow/RadioFrame.h"
+#include "app/rig/DeviceFrame.h"
 #include "app/rig/Rig.h"
 #include "platform/afx/Ddx.h"
 #include "platform/instruments/EventIds.h"
@@ -9,6 +9,8 @@
 #include "platform/tessary/app/ScanApp.h"
 #include "platform/tessary/model/Radio.h"
 #include "platform/win/controls/CommonControls.h"
+#include "radioview/App.h"
+#include "radioview/PanelFrame.h"
 #include "radioview/RadioView.h"
 
 #include <algorithm>
@@ -63,10 +65,6 @@ constexpr Column kColumns[CSearchSlaveView::kColumnCount] = {
     {"Name", LVCFMT_LEFT, 140},
 };
 
-CScanApp& App() {
-    return *CScanApp::GetScanApp();
-}
-
 void Send(CRig* rig, std::uint8_t code, std::uint8_t subCode) {
     if (rig) {
         const auto record = EngineCommandRecord::Make(code, subCode);
@@ -102,18 +100,18 @@ void CSearchSlaveView::DoDataExchange(CDataExchange* pDX) {
     DDX_ControlIfPresent(pDX, IDC_SLAVE_QUEUE, m_queue);
 }
 
-CRadioFrame* CSearchSlaveView::Frame() const {
-    return DYNAMIC_DOWNCAST(CRadioFrame, GetParentFrame());
+PanelFrame* CSearchSlaveView::Frame() const {
+    return dynamic_cast<PanelFrame*>(GetParentFrame());
 }
 
 CRig* CSearchSlaveView::RigA() const {
-    CRadioFrame* frame = Frame();
-    return frame ? frame->m_rig : nullptr;
+    CDeviceFrame* window = WindowOf(Frame());
+    return window ? window->m_rig : nullptr;
 }
 
 CRig* CSearchSlaveView::RigB() const {
-    CRadioFrame* frame = Frame();
-    return frame ? frame->m_rig2 : nullptr;
+    CDeviceFrame* window = WindowOf(Frame());
+    return window ? window->m_rig2 : nullptr;
 }
 
 void CSearchSlaveView::OnInitialUpdate() {
@@ -153,7 +151,7 @@ void CSearchSlaveView::OnInitialUpdate() {
         m_priorityMode.SetPosition(App().GetProfileIntA(m_name, "PriorityMode", 0));
     }
     ApplyPriorityMode();
-    m_settingsPending = !a->IsEngineOpenFor(Frame());
+    m_settingsPending = !a->IsEngineOpenFor(WindowOf(Frame()));
     if (m_queue.m_hWnd) {
         m_queue.SetExtendedStyle(m_queue.GetExtendedStyle() | kGridLines);
         for (int n = 0; n < kColumnCount; ++n) {
@@ -258,7 +256,7 @@ void CSearchSlaveView::OnTimer(UINT_PTR nIDEvent) {
         return;
     }
     CRig* a = RigA();
-    const bool open = a && a->IsEngineOpenFor(Frame());
+    const bool open = a && a->IsEngineOpenFor(WindowOf(Frame()));
     if (m_settingsPending && open) {
         m_settingsPending = false;
         ApplyPriorityMode();

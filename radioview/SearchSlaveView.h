@@ -14,7 +14,7 @@
 
 #include <cstdint>
 
-class CRadioFrame;
+class PanelFrame;
 class CRig;
 
 class CSearchSlaveView : public CEnhancedFormView {
@@ -64,7 +64,7 @@ protected:
     DECLARE_EVENTSINK_MAP()
 
 private:
-    CRadioFrame* Frame() const;
+    PanelFrame* Frame() const;
     CRig* RigA() const;
     CRig* RigB() const;
     void ApplyPriorityMode();

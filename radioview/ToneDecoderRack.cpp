@@ -1,6 +1,6 @@
 #include "radioview/ToneDecoderRack.h"
 
-#include "app/radiowindow/RadioFrame.h"
+#include "app/rig/DeviceFrame.h"
 #include "app/rig/Rig.h"
 #include "platform/engine/EngineApi.h"
 #include "platform/records/EngineStatus.h"
@@ -51,7 +51,7 @@ LRESULT CToneDecoderRack::OnDecoderSetting(WPARAM wParam, LPARAM lParam) {
 }
 
 CRig* CToneDecoderRack::OwnerRig() const {
-    auto* frame = dynamic_cast<CRadioFrame*>(owner);
+    auto* frame = dynamic_cast<CDeviceFrame*>(owner);
     return frame ? frame->m_rig : nullptr;
 }
 

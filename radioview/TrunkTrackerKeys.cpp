@@ -1,6 +1,6 @@
 // The trunk-tracker panel's keys that carry more than their key code: "Hold", "Att", "L/O",
 // "Reset", "Mini Bar", "Scan List", "Record", "@", the digits and the service search.
-#include "app/radiowindow/RadioFrame.h"
+#include "app/rig/DeviceFrame.h"
 #include "app/rig/Rig.h"
 #include "platform/records/DeviceStatus.h"
 #include "platform/records/EngineCommands.h"
@@ -10,6 +10,7 @@
 #include "platform/tessary/audio/AudioLog.h"
 #include "platform/tessary/model/Chan.h"
 #include "programming/ScanListView.h"
+#include "radioview/PanelFrame.h"
 #include "radioview/ServiceSearchDlg.h"
 #include "radioview/TrunkTrackerView.h"
 
@@ -87,8 +88,8 @@ void CTrunkTrackerView::ToggleChannelFlag(std::size_t offset, std::uint8_t on, s
         subCode = set ? off : on;
         record.data()[offset] = set ? 0 : 1;
         channel->SetParm(record);
-        if (m_frame && m_frame->m_scanListView) {
-            m_frame->m_scanListView->RefreshObject(channel);
+        if (m_frame && m_frame->ScanListView()) {
+            m_frame->ScanListView()->RefreshObject(channel);
         }
     } else {
         subCode = m_rig->m_parm.data()[offset] != 0 ? off : on;
@@ -102,7 +103,7 @@ void CTrunkTrackerView::ToggleChannelFlag(std::size_t offset, std::uint8_t on, s
 }
 
 void CTrunkTrackerView::OnResetKey() {
-    if (!m_rig || !m_rig->IsEngineOpenFor(m_frame)) {
+    if (!m_rig || !m_rig->IsEngineOpenFor(WindowOf(m_frame))) {
         MessageBeep(MB_ICONASTERISK);
         return;
     }
@@ -144,11 +145,11 @@ void CTrunkTrackerView::OnGoToKey() {
     const std::uint32_t last = m_rig ? m_rig->m_parm.get(parm::kMemoryChannel) : 0;
     if (!channel || last > kLastListedChannel ||
         last != channel->record().get(parm::kMemoryChannel) || !m_frame ||
-        !m_frame->m_scanListView) {
+        !m_frame->ScanListView()) {
         MessageBeep(MB_ICONASTERISK);
         return;
     }
-    m_frame->m_scanListView->GoToObject(channel);
+    m_frame->ScanListView()->GoToObject(channel);
 }
 
 void CTrunkTrackerView::OnDigitKey(UINT id) {

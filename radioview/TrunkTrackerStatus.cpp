@@ -1,6 +1,6 @@
 // The trunk-tracker panel's status display: the current channel and bank, the name lines, the
 // status line and tag, the lamps, the talkgroup on the ID display, and the recalls.
-#include "app/radiowindow/RadioFrame.h"
+#include "app/rig/DeviceFrame.h"
 #include "app/rig/Rig.h"
 #include "platform/records/DeviceStatus.h"
 #include "platform/records/EngineCommands.h"
@@ -16,6 +16,7 @@
 #include "platform/tessary/model/Roster.h"
 #include "programming/ScanListView.h"
 #include "radioview/MiniStatusWnd.h"
+#include "radioview/PanelFrame.h"
 #include "radioview/TrunkStatusTable.h"
 #include "radioview/TrunkTrackerView.h"
 #include "resources/ResourceIds.h"
@@ -102,7 +103,7 @@ void CTrunkTrackerView::UpdateStatusDisplay(const BYTE* engineStatus, BYTE* devi
                                             Object* channel, Object* user) {
     CRadioView::UpdateStatusDisplay(engineStatus, deviceStatus, channel, user);
     if (!engineStatus || !deviceStatus || !m_rig || !m_holdLed.m_hWnd || m_hold ||
-        (m_frame && m_frame->m_state[0] != 0)) {
+        (m_frame && m_frame->Window()->m_state[0] != 0)) {
         return;
     }
     const DeviceStatus device = DeviceOf(deviceStatus);
@@ -266,7 +267,7 @@ void CTrunkTrackerView::ShowChannelTag(const BYTE* engineStatus, const BYTE* dev
 }
 
 void CTrunkTrackerView::ShowMiniNames() {
-    auto* mini = m_frame ? DYNAMIC_DOWNCAST(CMiniStatusWnd, m_frame->m_miniStatus) : nullptr;
+    auto* mini = m_frame ? DYNAMIC_DOWNCAST(CMiniStatusWnd, m_frame->MiniStatus()) : nullptr;
     if (!mini) {
         return;
     }
@@ -320,7 +321,7 @@ void CTrunkTrackerView::UpdateControlsFromParm(const parm* rec, const CString* i
         std::memcpy(&value, device.data() + kIdDelayFlag, sizeof value);
         delay->SetChecked(value != 0);
     }
-    if (auto* mini = m_frame ? DYNAMIC_DOWNCAST(CMiniStatusWnd, m_frame->m_miniStatus) : nullptr) {
+    if (auto* mini = m_frame ? DYNAMIC_DOWNCAST(CMiniStatusWnd, m_frame->MiniStatus()) : nullptr) {
         const std::pair<CiLedRectangleX*, CiLedRectangleX*> mirrors[] = {
             {&mini->panel.m_idHoldLamp, &m_lamps[kLampIdHold]},
             {&mini->panel.m_trunkLamp, &m_lamps[kLampTrunk]},
@@ -456,8 +457,8 @@ void CTrunkTrackerView::UpdateChannelFlags(Chan* channel, const BYTE* deviceStat
     record.set(parm::kLockOut, lockOut);
     record.set(parm::Channel::kAttenuator, attenuator);
     channel->SetParm(record);
-    if (m_frame && m_frame->m_scanListView) {
-        m_frame->m_scanListView->RefreshObject(channel);
+    if (m_frame && m_frame->ScanListView()) {
+        m_frame->ScanListView()->RefreshObject(channel);
     }
     if (auto* document = DYNAMIC_DOWNCAST(CObjectDoc, GetDocument())) {
         document->SetModifiedFlag(1);

@@ -2,7 +2,7 @@
 // logger's live rule and the replay displays.
 #include "radioview/TrunkTrackerView.h"
 
-#include "app/radiowindow/RadioFrame.h"
+#include "app/rig/DeviceFrame.h"
 #include "app/rig/Rig.h"
 #include "platform/afx/Ddx.h"
 #include "platform/instruments/EventIds.h"
@@ -15,6 +15,8 @@
 #include "platform/tessary/model/Radio.h"
 #include "platform/tessary/model/Roster.h"
 #include "platform/win/controls/ControlMessages.h"
+#include "radioview/App.h"
+#include "radioview/PanelFrame.h"
 #include "resources/ResourceIds.h"
 
 #include <algorithm>
@@ -83,10 +85,6 @@ constexpr std::size_t kToolTipLimit = 80;
 constexpr int kMeterRecord = 6;
 constexpr BYTE kLoggerLive = 1;
 constexpr BYTE kLoggerReplay = 2;
-
-CScanApp& App() {
-    return *CScanApp::GetScanApp();
-}
 
 } // namespace
 

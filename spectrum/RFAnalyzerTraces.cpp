@@ -8,6 +8,7 @@
 #include "platform/tessary/model/Radio.h"
 #include "platform/tessary/model/Rounding.h"
 #include "platform/win/core/Hooks.h"
+#include "radioview/App.h"
 #include "resources/AnalyzerIds.h"
 #include "spectrum/ModeTables.h"
 #include "spectrum/RFAnalyzerFrame.h"
@@ -24,10 +25,6 @@ using hb::records::Parm;
 constexpr const char* kTraceKeys[] = {"SignalTrace", "AverageTrace", "MinimumTrace",
                                       "MaximumTrace"};
 constexpr const char* kMarkerKeys[] = {"MarkerOne", "MarkerTwo", "MarkerThree", "MarkerFour"};
-
-CScanApp& App() {
-    return *CScanApp::GetScanApp();
-}
 
 } // namespace
 

@@ -14,6 +14,7 @@
 #include "platform/tessary/model/Rounding.h"
 #include "platform/tessary/model/SweepSettings.h"
 #include "platform/win/core/NoCase.h"
+#include "radioview/App.h"
 #include "resources/BandScopeIds.h"
 #include "spectrum/ModeTables.h"
 #include "spectrum/RFAnalyzerFrame.h"
@@ -170,10 +171,6 @@ void AddItems(CiModeComboBoxX& selector, const Item (&items)[N]) {
     for (const Item& item : items) {
         selector.AddItem(item.text, item.value);
     }
-}
-
-CScanApp& App() {
-    return *CScanApp::GetScanApp();
 }
 
 bool Exists(const CWnd& control) {

@@ -15,6 +15,7 @@
 #include "platform/tessary/model/Rounding.h"
 #include "platform/tessary/model/TimeFunctions.h"
 #include "platform/win/core/MessageBox.h"
+#include "radioview/App.h"
 #include "resources/BandScopeIds.h"
 #include "spectrum/RFAnalyzerFrame.h"
 
@@ -36,10 +37,6 @@ constexpr double kQuarterStepPerInterval = 500'000;
 constexpr std::uint8_t kActivityRunning = 1;
 constexpr std::uint8_t kActivityRecord = 2;
 constexpr std::uint8_t kActivityListen = 8;
-
-CScanApp& App() {
-    return *CScanApp::GetScanApp();
-}
 
 int Decimals(std::uint32_t hz) {
     return hz < 100'000'000 ? 6 : hz < 1'000'000'000 ? 5 : 4;

@@ -5,6 +5,7 @@
 // runs three timers (cycling the windows, resuming the wizard, tidying the panes) and carries the
 // commands of the program's main window.
 
+#include "audio/AudioMainFrame.h"
 #include "platform/afx/CFont.h"
 #include "platform/toolkit/CXTMDIWndTab.h"
 #include "platform/toolkit/CXTPDockingPaneManager.h"
@@ -17,7 +18,7 @@ class CMixerView;
 class CMultiDocTemplate;
 class CXTPToolBar;
 
-class CMainFrame : public CXTPMDIFrameWnd {
+class CMainFrame : public CXTPMDIFrameWnd, public AudioMainFrame {
     DECLARE_DYNCREATE(CMainFrame)
 
 public:
@@ -68,6 +69,9 @@ public:
     CXTPDockingPaneManager m_paneManager;
     CGenericFrame* m_pAudioPlayer = nullptr;
     CXTPStatusBar m_wndStatusBar;
+
+    CXTPDockingPaneManager& DockingPanes() override { return m_paneManager; }
+    CGenericFrame* AudioPlayerWindow() const override { return m_pAudioPlayer; }
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);

@@ -20,6 +20,7 @@
 #include "programming/ScanListGroupView.h"
 #include "programming/ScanListRosterView.h"
 #include "programming/ScanListView.h"
+#include "radioview/App.h"
 #include "radioview/ChannelRack.h"
 #include "radioview/HistView.h"
 #include "radioview/RadioView.h"
@@ -140,10 +141,6 @@ constexpr int kMinPanelHeight = 100;
 // The tone reader types that have a channel rack, and those that decode through the logger.
 constexpr std::uint16_t kChannelRackReaders[] = {3, 12, 13, 25, 39, 40};
 constexpr std::uint16_t kToneDecoderReaders[] = {72, 73};
-
-CScanApp& App() {
-    return *CScanApp::GetScanApp();
-}
 
 bool CompactLayout() {
     const CHalbridgeApp* app = CHalbridgeApp::Get();

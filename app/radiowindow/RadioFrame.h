@@ -8,11 +8,13 @@
 // The rig's hand-over reaches the window as WM_COMMAND: kCommandStop pauses the radio,
 // kCommandStart starts or resumes it.
 #include "app/radiowindow/CommandBarsChildFrame.h"
-#include "app/radiowindow/TabViewContainer.h"
+#include "audio/LoggerWindow.h"
+#include "audio/TabViewContainer.h"
 #include "platform/records/EngineCommandRecord.h"
 #include "platform/records/Wlseg.h"
 #include "platform/toolkit/CXTSplitterWnd.h"
 #include "programming/RadioLog.h"
+#include "radioview/PanelFrame.h"
 
 #include <cstdint>
 
@@ -29,7 +31,7 @@ class CSearchSlaveView;
 class CToolView;
 class CXTPToolBar;
 
-class CRadioFrame : public CCommandBarsChildFrame {
+class CRadioFrame : public CCommandBarsChildFrame, public PanelFrame, public LoggerWindow {
     DECLARE_DYNCREATE(CRadioFrame)
 
 public:
@@ -50,10 +52,10 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
     // Start (or resume, or after an engine check recompile and reload) and pause the radio.
-    void OnRadioStart();
-    void OnRadioStop();
+    void OnRadioStart() override;
+    void OnRadioStop() override;
     // WM_ENGINE_CHECK: arms the watchdog unless the radio never wants it; always 0.
-    LRESULT OnEngineCheck(WPARAM wParam, LPARAM lParam);
+    LRESULT OnEngineCheck(WPARAM wParam, LPARAM lParam) override;
     void CreateScanToolBar();
     // Hides the advanced "Scan" buttons in simple mode and shows them otherwise; always 0.
     LRESULT ApplySimpleMode(WPARAM wParam = 0, LPARAM lParam = 0);
@@ -72,7 +74,7 @@ public:
     // The range view's lock-out map of a search range, edited while the radio is paused.
     void ShowLockOutMap(Object* range);
     void OnOpenSweepWindow(UINT nID);
-    void OnScanListFile();
+    void OnScanListFile() override;
     void OnScanListSaveAs();
     void OnResetScanList();
     void OnUploadScanList();
@@ -84,7 +86,7 @@ public:
     void OnEditPaste();
     void OnClearHistory();
     // Shows the mini status window, or closes it when it is shown.
-    void OnMiniStatus();
+    void OnMiniStatus() override;
     void OnDiagnostics();
     void OnActivityLog();
     void OnRadioGlobalSettings();
@@ -101,18 +103,23 @@ public:
     void OnNoCommand() {}
 
     // A logger's segment update reaches the front panel when it is about the logger's own file.
-    virtual void ForwardToView(CAudioLog* log, const char* file, const wlseg* segment);
+    void ForwardToView(CAudioLog* log, const char* file, const wlseg* segment) override;
 
     CTabViewContainer& Tabs() { return m_tabs; }
-    CRadioView* FrontPanel() const { return m_frontPanel; }
+    CDeviceFrame* Window() override { return this; }
+    CRadioView* FrontPanel() const override { return m_frontPanel; }
     // The class the front panel is made of when the panes are made: the one the rig's radio has.
     virtual CRuntimeClass* PanelClass() const;
     CXTPToolBar* ScanToolBar() const { return m_scanToolBar; }
-    CRadioLog& ActivityLog() { return m_activityLog; }
-    CChannelRack* TonePanel() const { return m_tonePanel; }
-    std::uint8_t ViewType() const { return m_viewType; }
-    // The window is on its way out.
-    bool Closing() const { return m_closing != 0; }
+    CRadioLog& ActivityLog() override { return m_activityLog; }
+    CChannelRack* TonePanel() const override { return m_tonePanel; }
+    std::uint8_t ViewType() const override { return m_viewType; }
+    bool Closing() const override { return m_closing != 0; }
+    CScanListView* ScanListView() const override { return m_scanListView; }
+    CHistView* HistoryView() const override { return m_historyView; }
+    CSearchSlaveView* MultiRadioView() const override { return m_multiRadioView; }
+    CWnd* MiniStatus() const override { return m_miniStatus; }
+    void MiniStatusClosed(CWnd* window) override;
 
     CScanListView* m_scanListView = nullptr;
     CSearchSlaveView* m_multiRadioView = nullptr;

@@ -1,7 +1,6 @@
 // Closing a radio window: what it keeps for the next window of the radio and what it gives back
 // to the rig.
 #include "app/radiowindow/RadioFrame.h"
-#include "app/radiowindow/WaitCursor.h"
 #include "app/rig/Rig.h"
 #include "audio/AudioLogClient.h"
 #include "platform/records/EngineStatus.h"
@@ -10,18 +9,12 @@
 #include "platform/tessary/model/Roster.h"
 #include "platform/toolkit/CXTPCommandBars.h"
 #include "platform/win/core/Hooks.h"
+#include "platform/win/core/WaitCursor.h"
+#include "radioview/App.h"
 #include "radioview/ChannelRack.h"
 #include "radioview/RadioView.h"
 
 #include <memory>
-
-namespace {
-
-CScanApp& App() {
-    return *CScanApp::GetScanApp();
-}
-
-} // namespace
 
 void CRadioFrame::SaveScanBar() {
     if (m_rig && m_scanToolBar) {
@@ -37,7 +30,7 @@ void CRadioFrame::OnClose() {
 }
 
 void CRadioFrame::OnDestroy() {
-    WaitCursor wait;
+    hb::win::WaitCursor wait;
     m_closing = 0xFF;
     KillTimer(kTimerId);
     // A window that was never built to its end keeps the stored choices as they were.

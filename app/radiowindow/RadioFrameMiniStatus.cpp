@@ -74,6 +74,12 @@ void CRadioFrame::OnMiniStatus() {
     }
 }
 
+void CRadioFrame::MiniStatusClosed(CWnd* window) {
+    if (m_miniStatus == window) {
+        m_miniStatus = nullptr;
+    }
+}
+
 void CRadioFrame::OnUpdateMiniStatus(CCmdUI* pCmdUI) {
     pCmdUI->SetCheck(m_miniStatus ? 1 : 0);
 }

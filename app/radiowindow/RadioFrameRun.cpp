@@ -13,6 +13,7 @@
 #include "platform/tessary/model/Radio.h"
 #include "platform/tessary/model/Roster.h"
 #include "platform/win/core/MessageBox.h"
+#include "radioview/App.h"
 #include "radioview/RadioView.h"
 
 #include <cstdlib>
@@ -31,10 +32,6 @@ constexpr std::uint16_t kDecoderFailure = 0x9C00;
 constexpr std::uint16_t kFailureBit = 0x8000;
 constexpr std::uint8_t kToneEngineKind = 2;
 constexpr int kTrunkCompileMode = 2;
-
-CScanApp& App() {
-    return *CScanApp::GetScanApp();
-}
 
 CRosterDoc* RosterDocOf(const CView* view) {
     return view ? DYNAMIC_DOWNCAST(CRosterDoc, view->GetDocument()) : nullptr;

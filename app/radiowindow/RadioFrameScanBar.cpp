@@ -7,6 +7,7 @@
 #include "platform/tessary/model/Radio.h"
 #include "platform/toolkit/CXTPCommandBars.h"
 #include "platform/toolkit/CXTPToolBar.h"
+#include "radioview/App.h"
 #include "resources/ResourceIds.h"
 
 namespace {
@@ -15,10 +16,6 @@ constexpr LPCSTR kPrevSimpleMode = "PrevSimpleMode";
 constexpr int kTrunkCommandButtons[] = {27031, 27039, 27033};
 constexpr int kAudioButtons[] = {27036, 28442, 26010};
 constexpr int kSaveAsButton = 27007;
-
-CScanApp& App() {
-    return *CScanApp::GetScanApp();
-}
 
 void ShowButtons(CXTPToolBar& bar, std::span<const int> ids, bool visible) {
     for (const int id : ids) {

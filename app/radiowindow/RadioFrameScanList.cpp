@@ -1,7 +1,6 @@
 // The radio window's scan list commands: another list, save as, reset, the upload from the radio,
 // storing the tuned VFO, the radio's group settings and the list's edit commands.
 #include "app/radiowindow/RadioFrame.h"
-#include "app/radiowindow/WaitCursor.h"
 #include "app/rig/EngineCheckHold.h"
 #include "app/rig/Rig.h"
 #include "platform/tessary/app/RadioGroupSettings.h"
@@ -11,8 +10,10 @@
 #include "platform/tessary/model/Group.h"
 #include "platform/tessary/model/Roster.h"
 #include "platform/win/core/MessageBox.h"
+#include "platform/win/core/WaitCursor.h"
 #include "programming/Loader.h"
 #include "programming/ScanListView.h"
+#include "radioview/App.h"
 #include "radioview/RadioView.h"
 
 #include <algorithm>
@@ -27,10 +28,6 @@ constexpr UINT kStoreAndStart = 27226;
 constexpr BYTE kStoreNew = 0xFF;
 constexpr std::uint8_t kGroupViewType = 1;
 constexpr double kMaxVoiceInversion = 65535;
-
-CScanApp& App() {
-    return *CScanApp::GetScanApp();
-}
 
 // The group of the scan list's first entry, when the entry holds one.
 Group* FirstGroup(Roster& roster) {
@@ -126,7 +123,7 @@ void CRadioFrame::OnUploadScanList() {
     StopDevices();
     EngineCheckHold hold(*this, true);
     CLoader().Upload(group, m_rig, doc, this);
-    WaitCursor wait;
+    hb::win::WaitCursor wait;
     doc->ShareUpdate(nullptr, nullptr, 0);
     if (!m_scanListView) {
         return;

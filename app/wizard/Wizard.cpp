@@ -11,6 +11,7 @@
 #include "platform/tessary/model/Roster.h"
 #include "platform/win/core/Hooks.h"
 #include "platform/win/core/MessageBox.h"
+#include "radioview/App.h"
 
 #include <cstdio>
 #include <string>
@@ -20,10 +21,6 @@ IMPLEMENT_DYNAMIC(CWizard, CPropertySheet)
 namespace {
 
 constexpr LPCSTR kSection = "Wizard";
-
-CScanApp& App() {
-    return *CScanApp::GetScanApp();
-}
 
 } // namespace
 

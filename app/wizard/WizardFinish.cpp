@@ -11,6 +11,7 @@
 #include "platform/tessary/app/ScanApp.h"
 #include "platform/tessary/model/Radio.h"
 #include "platform/tessary/model/Roster.h"
+#include "radioview/App.h"
 #include "resources/ResourceIds.h"
 
 namespace {
@@ -18,10 +19,6 @@ namespace {
 constexpr LPCSTR kSection = "Wizard";
 constexpr UINT kResumeTimer = 2;
 constexpr UINT kResumeInterval = 1000;
-
-CScanApp& App() {
-    return *CScanApp::GetScanApp();
-}
 
 } // namespace
 

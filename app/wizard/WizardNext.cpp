@@ -16,6 +16,7 @@
 #include "platform/win/core/MessageBox.h"
 #include "platform/win/sys/Files.h"
 #include "programming/Loader.h"
+#include "radioview/App.h"
 #include "resources/ResourceIds.h"
 
 #include <algorithm>
@@ -39,10 +40,6 @@ constexpr LRESULT kNextInOrder = 0;
 
 constexpr LRESULT Show(int page) {
     return static_cast<LRESULT>(IDD_WIZARD_PAGE_0 + page);
-}
-
-CScanApp& App() {
-    return *CScanApp::GetScanApp();
 }
 
 void Refuse() {

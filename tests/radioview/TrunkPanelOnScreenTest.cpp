@@ -81,7 +81,7 @@ TEST_P(TrunkPanelOnScreenTest, EachModelShowsItsWholePanel) {
     ASSERT_NE(view, nullptr);
     // The user gives the panel room: a wide main window, the radio window maximised in it.
     AfxGetMainWnd()->MoveWindow(0, 0, 1000, 700);
-    static_cast<CMDIChildWnd*>(view->m_frame)->MDIMaximize();
+    view->m_frame->Window()->MDIMaximize();
     EXPECT_EQ(Shoot(panel.picture), "");
     const std::set<std::string> texts = ShownTexts(*view);
     for (const char* caption :

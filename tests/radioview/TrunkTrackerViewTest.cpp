@@ -645,7 +645,7 @@ TEST_F(TrunkTrackerTest, AttAndLockOutFlipTheCurrentChannelOrFollowTheRigsLastRe
     ASSERT_EQ(view->CurrentChannel(), &channel);
     auto* doc = DYNAMIC_DOWNCAST(CRosterDoc, view->GetDocument());
     doc->SetModifiedFlag(FALSE);
-    CScanListView* list = view->m_frame->m_scanListView;
+    CScanListView* list = view->m_frame->ScanListView();
     ASSERT_NE(list, nullptr);
     CGrid* grid = list->GetGrid();
     ASSERT_NE(grid, nullptr);
@@ -696,7 +696,7 @@ TEST_F(TrunkTrackerTest, RecordTogglesTheLoggerResetNeedsTheEngineAndTheAtKeySho
     device->set(DeviceStatus::kCurrentChannel, 1);
     device->set(DeviceStatus::kCurrentFrequency, channel.frequency());
     Show();
-    CGrid* grid = view->m_frame->m_scanListView->GetGrid();
+    CGrid* grid = view->m_frame->ScanListView()->GetGrid();
     ASSERT_NE(grid, nullptr);
     grid->SetSheetNumber(CGroupGrid::kBanksSheet);
     view->m_rig->m_parm.set(parm::kMemoryChannel, 2);

@@ -1,5 +1,5 @@
-#include "app/radiowindow/TabViewContainer.h"
 #include "audio/AudioView.h"
+#include "audio/TabViewContainer.h"
 #include "platform/afx/Afx.h"
 #include "programming/ScanListGroupView.h"
 #include "programming/ScanListRosterView.h"

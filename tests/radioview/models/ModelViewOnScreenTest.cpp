@@ -105,7 +105,7 @@ TEST_F(ModelViewOnScreenTest, EachFormFamilyShowsItsPanelWhole) {
         CRadioView* panel = OpenModel<CRadioView>(name, kPcWithDsp);
         ASSERT_NE(panel, nullptr);
         // The user gives the radio window the whole workspace.
-        static_cast<CMDIChildWnd*>(panel->m_frame)->MDIMaximize();
+        panel->m_frame->Window()->MDIMaximize();
         EXPECT_EQ(Shoot(picture), "");
         ExpectControlsInside(*panel);
         CloseWindow();

@@ -346,7 +346,7 @@ TEST_F(PcrViewTest, EveryModelPanelOpensByNameAndKeepsItsVfosOnClose) {
         ASSERT_NE(panel, nullptr);
         EXPECT_STREQ(panel->GetRuntimeClass()->m_lpszClassName, name);
         EXPECT_EQ(panel->GetRuntimeClass()->m_pBaseClass, RUNTIME_CLASS(CRadioView));
-        EXPECT_TRUE(panel->m_rig->IsOpenFor(panel->m_frame));
+        EXPECT_TRUE(panel->m_rig->IsOpenFor(panel->m_frame->Window()));
         Active(*panel).set(parm::kFrequency, 151'250'000u);
         const std::string vfo = "VFO" + std::to_string(panel->m_vfos.ActiveIndex());
         CloseWindow();

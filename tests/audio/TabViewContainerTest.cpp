@@ -1,4 +1,4 @@
-#include "app/radiowindow/TabViewContainer.h"
+#include "audio/TabViewContainer.h"
 
 #include "app/HalbridgeApp.h"
 #include "platform/afx/Afx.h"
@@ -6,7 +6,7 @@
 
 #include <memory>
 
-namespace hb::app::test {
+namespace hb::audio::test {
 namespace {
 
 // A page that counts its initial updates.
@@ -236,4 +236,4 @@ TEST_F(TabViewContainerTest, DestroyingTheContainerEmptiesItAndTakesItsViews) {
 }
 
 } // namespace
-} // namespace hb::app::test
+} // namespace hb::audio::test

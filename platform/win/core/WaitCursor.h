@@ -2,10 +2,14 @@
 // The wait cursor for as long as the object lives.
 #include "platform/win/core/Hooks.h"
 
+namespace hb::win {
+
 class WaitCursor {
 public:
-    WaitCursor() { hb::win::BeginWaitCursor(); }
-    ~WaitCursor() { hb::win::EndWaitCursor(); }
+    WaitCursor() { BeginWaitCursor(); }
+    ~WaitCursor() { EndWaitCursor(); }
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
+
+} // namespace hb::win

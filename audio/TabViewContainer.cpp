@@ -1,11 +1,11 @@
-#include "app/radiowindow/TabViewContainer.h"
+#include "audio/TabViewContainer.h"
 
-#include "app/HalbridgeApp.h"
 #include "platform/afx/CCreateContext.h"
 #include "platform/afx/CDocument.h"
 #include "platform/afx/CFrameWnd.h"
 #include "platform/afx/CPaintDC.h"
 #include "platform/afx/HandleMap.h"
+#include "radioview/AppLook.h"
 
 BEGIN_MESSAGE_MAP(CTabViewContainer, CView)
 ON_WM_CREATE()
@@ -31,8 +31,8 @@ constexpr int kStyledAppearance = 10;
 constexpr int kPlainAppearance = 9;
 
 bool VisualStyleOn() {
-    const CHalbridgeApp* app = CHalbridgeApp::Get();
-    return app && app->m_visualStyle != 0;
+    const AppLook* look = Look();
+    return look && look->VisualStyleOn();
 }
 
 } // namespace
