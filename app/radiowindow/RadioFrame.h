@@ -12,6 +12,7 @@
 #include "platform/records/EngineCommandRecord.h"
 #include "platform/records/Wlseg.h"
 #include "platform/toolkit/CXTSplitterWnd.h"
+#include "programming/LockOutMapHost.h"
 #include "programming/RadioLog.h"
 
 #include <cstdint>
@@ -29,7 +30,7 @@ class CSearchSlaveView;
 class CToolView;
 class CXTPToolBar;
 
-class CRadioFrame : public CCommandBarsChildFrame {
+class CRadioFrame : public CCommandBarsChildFrame, public LockOutMapHost {
     DECLARE_DYNCREATE(CRadioFrame)
 
 public:
@@ -44,6 +45,11 @@ public:
 
     CRadioFrame();
     ~CRadioFrame() override;
+
+    // LockOutMapHost: the range view's lock-out map of a search range, edited while the radio
+    // is paused.
+    bool IsRadioPanel(const CView& view) const override;
+    void ShowLockOutMap(Object* range) override;
 
     BOOL Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
                 CMDIFrameWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr) override;
@@ -69,8 +75,6 @@ public:
     // Gives every channel of the scan list the lock-out it was stored with, then starts.
     void OnRackCommand();
     void ApplyToScanList(UINT nID);
-    // The range view's lock-out map of a search range, edited while the radio is paused.
-    void ShowLockOutMap(Object* range);
     void OnOpenSweepWindow(UINT nID);
     void OnScanListFile();
     void OnScanListSaveAs();

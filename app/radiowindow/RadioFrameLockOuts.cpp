@@ -230,6 +230,10 @@ void CRadioFrame::ApplyToScanList(UINT) {
     }
 }
 
+bool CRadioFrame::IsRadioPanel(const CView& view) const {
+    return view.IsKindOf(RUNTIME_CLASS(CRadioView));
+}
+
 void CRadioFrame::ShowLockOutMap(Object* range) {
     if (!m_rig) {
         return;
