@@ -15,6 +15,7 @@
 #include "platform/tessary/app/GenericFrame.h"
 #include "platform/tessary/app/IdFormat.h"
 #include "platform/win/core/MessageBox.h"
+#include "programming/DocTemplateById.h"
 #include "resources/ResourceIds.h"
 
 BEGIN_MESSAGE_MAP(CMainFrame, CXTPMDIFrameWnd)
@@ -127,16 +128,6 @@ CHalbridgeApp& App() {
 
 } // namespace
 
-CMultiDocTemplate* CMainFrame::FindTemplate(UINT id) {
-    for (POSITION pos = App().GetFirstDocTemplatePosition(); pos;) {
-        CDocTemplate* pTemplate = App().GetNextDocTemplate(pos);
-        if (pTemplate->m_nIDResource == id) {
-            return DYNAMIC_DOWNCAST(CMultiDocTemplate, pTemplate);
-        }
-    }
-    return nullptr;
-}
-
 void CMainFrame::OnFileOpenKind() {
     const MSG* message = GetCurrentMessage();
     if (!message) {
@@ -146,7 +137,7 @@ void CMainFrame::OnFileOpenKind() {
     if (id == ID_FILE_OPEN_KIND_27400 || id == ID_FILE_OPEN_KIND_27424) {
         return;
     }
-    App().OnFileOpen(FindTemplate(id));
+    App().OnFileOpen(hb::programming::FindDocTemplate(id));
 }
 
 void CMainFrame::StoreArrangement(int arrangement) {
@@ -247,7 +238,7 @@ void CMainFrame::ToggleToolWindow(CGenericFrame*& slot, UINT templateId) {
         slot = nullptr;
         return;
     }
-    CMultiDocTemplate* pTemplate = FindTemplate(templateId);
+    CMultiDocTemplate* pTemplate = hb::programming::FindDocTemplate(templateId);
     if (!pTemplate) {
         return;
     }
