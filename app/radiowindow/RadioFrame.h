@@ -173,6 +173,7 @@ private:
     void SaveScanBar();
     // The engine runs for this window; otherwise a beep.
     bool EngineReady();
+    // The scan list the window runs: its front panel's document.
     CRosterDoc* ScanListDoc() const;
     // Sends one request to the primary rig's engine.
     void SendEngine(const EngineCommandRecord& record);

@@ -36,10 +36,6 @@ CScanApp& App() {
     return *CScanApp::GetScanApp();
 }
 
-CRosterDoc* RosterDocOf(const CView* view) {
-    return view ? DYNAMIC_DOWNCAST(CRosterDoc, view->GetDocument()) : nullptr;
-}
-
 void Send(CRig& rig, std::uint8_t code, std::uint8_t subCode = 0) {
     const auto record = EngineCommandRecord::Make(code, subCode);
     rig.EngineCommand(&record);
@@ -65,7 +61,7 @@ private:
 } // namespace
 
 std::uint8_t* CRadioFrame::CompileScanList() {
-    CRosterDoc* doc = RosterDocOf(m_frontPanel);
+    CRosterDoc* doc = ScanListDoc();
     Roster* roster = doc ? doc->GetRoster() : nullptr;
     if (!roster) {
         return nullptr;
@@ -89,7 +85,7 @@ void CRadioFrame::ShowEmptyScanList() {
                "The radio could not be started because the selected scan list is empty. Please "
                "select a different scan list.",
                "Empty Scan List", MB_ICONASTERISK);
-    if (CRosterDoc* doc = RosterDocOf(m_frontPanel)) {
+    if (CRosterDoc* doc = ScanListDoc()) {
         doc->SetModifiedFlag(FALSE);
     }
 }
@@ -143,7 +139,7 @@ bool CRadioFrame::ReloadEngines(std::uint8_t*& program) {
     if (m_rig->EngineStatus(status->data()) != 0) {
         return false;
     }
-    CRosterDoc* doc = RosterDocOf(m_frontPanel);
+    CRosterDoc* doc = ScanListDoc();
     if (Roster* roster = doc ? doc->GetRoster() : nullptr) {
         roster->UnloadMaps(status->get(EngineStatus::kProgramId));
     }
@@ -226,7 +222,7 @@ void CRadioFrame::OnRadioStart() {
         m_rig2->EngineStatus(status->data());
         m_rig2->DeviceHwnd(m_frontPanel);
     }
-    CRosterDoc* doc = RosterDocOf(m_frontPanel);
+    CRosterDoc* doc = ScanListDoc();
     if (doc && doc->IsModified()) {
         doc->OnSaveDocument(doc->GetPathName());
     }
