@@ -1,6 +1,6 @@
 #include "programming/RangeView.h"
 
-#include "app/radiowindow/RadioFrame.h"
+#include "platform/afx/CFrameWnd.h"
 #include "platform/afx/CPrintInfo.h"
 #include "platform/afx/CWinApp.h"
 #include "platform/tessary/app/BandSelect.h"
@@ -10,8 +10,8 @@
 #include "platform/tessary/model/Radio.h"
 #include "platform/tessary/model/Range.h"
 #include "programming/ChangeRadioType.h"
+#include "programming/LockOutMapHost.h"
 #include "programming/ViewIcon.h"
-#include "radioview/RadioView.h"
 #include "resources/ResourceIds.h"
 
 #include <algorithm>
@@ -139,8 +139,9 @@ void CRangeView::OnLockOutMap() {
     // A range of a scan list is edited in its running radio's window, when that is open.
     auto* list = dynamic_cast<CRosterDoc*>(doc->GetOwner());
     POSITION pos = list ? list->GetFirstViewPosition() : nullptr;
-    auto* panel = pos ? dynamic_cast<CRadioView*>(list->GetNextView(pos)) : nullptr;
-    if (auto* frame = panel ? dynamic_cast<CRadioFrame*>(panel->GetParentFrame()) : nullptr) {
-        frame->ShowLockOutMap(doc->GetRange());
+    CView* first = pos ? list->GetNextView(pos) : nullptr;
+    auto* host = first ? dynamic_cast<LockOutMapHost*>(first->GetParentFrame()) : nullptr;
+    if (host && host->IsRadioPanel(*first)) {
+        host->ShowLockOutMap(doc->GetRange());
     }
 }

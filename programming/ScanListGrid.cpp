@@ -1,6 +1,5 @@
 #include "programming/ScanListGrid.h"
 
-#include "app/mainframe/MainFrame.h"
 #include "app/rig/DeviceFrame.h"
 #include "app/rig/EngineCheckHold.h"
 #include "app/rig/Rig.h"
@@ -12,6 +11,7 @@
 #include "platform/win/core/Hooks.h"
 #include "platform/win/core/MessageBox.h"
 #include "platform/win/core/SystemInfo.h"
+#include "programming/DocTemplateById.h"
 #include "programming/ScanListEntryDlg.h"
 #include "programming/ScanListView.h"
 #include "resources/ResourceIds.h"
@@ -248,8 +248,8 @@ void CScanListGrid::OpenShared(const RosterEntry& entry) {
     if (!object || (object->kind() != Kind::Group && object->kind() != Kind::SearchRange)) {
         return;
     }
-    if (CMultiDocTemplate* shown =
-            CMainFrame::FindTemplate(object->kind() == Kind::Group ? IDR_GROUP : IDR_RANGE)) {
+    if (CMultiDocTemplate* shown = hb::programming::FindDocTemplate(
+            object->kind() == Kind::Group ? IDR_GROUP : IDR_RANGE)) {
         shown->OpenDocumentFile(("\\[]\\" + entry.fileName()).c_str(), TRUE);
     }
 }

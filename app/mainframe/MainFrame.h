@@ -15,7 +15,6 @@
 class CCmdUI;
 class CGenericFrame;
 class CMixerView;
-class CMultiDocTemplate;
 class CXTPToolBar;
 
 class CMainFrame : public CXTPMDIFrameWnd, public AudioMainFrame {
@@ -34,9 +33,6 @@ public:
     static constexpr int kVolumePane = 29592;
 
     CMainFrame();
-
-    // The application's document template of the resource id, or null.
-    static CMultiDocTemplate* FindTemplate(UINT id);
 
     // The shortcuts of the command bars take the place of the frame's own accelerators, and the
     // saved shortcuts are loaded.

@@ -16,6 +16,7 @@
 #include "platform/tessary/app/GenericFrame.h"
 #include "platform/tessary/app/IdFormat.h"
 #include "platform/win/core/MessageBox.h"
+#include "programming/DocTemplateById.h"
 #include "resources/ResourceIds.h"
 
 BEGIN_MESSAGE_MAP(CMainFrame, CXTPMDIFrameWnd)
@@ -128,17 +129,6 @@ CHalbridgeApp& App() {
 
 } // namespace
 
-CMultiDocTemplate* CMainFrame::FindTemplate(UINT id) {
-    CWinApp* app = AfxGetApp();
-    for (POSITION pos = app->GetFirstDocTemplatePosition(); pos;) {
-        CDocTemplate* pTemplate = app->GetNextDocTemplate(pos);
-        if (pTemplate->m_nIDResource == id) {
-            return DYNAMIC_DOWNCAST(CMultiDocTemplate, pTemplate);
-        }
-    }
-    return nullptr;
-}
-
 void CMainFrame::OnFileOpenKind() {
     const MSG* message = GetCurrentMessage();
     if (!message) {
@@ -148,7 +138,7 @@ void CMainFrame::OnFileOpenKind() {
     if (id == ID_FILE_OPEN_KIND_27400 || id == ID_FILE_OPEN_KIND_27424) {
         return;
     }
-    App().OnFileOpen(FindTemplate(id));
+    App().OnFileOpen(hb::programming::FindDocTemplate(id));
 }
 
 void CMainFrame::StoreArrangement(int arrangement) {
@@ -249,7 +239,7 @@ void CMainFrame::ToggleToolWindow(CGenericFrame*& slot, UINT templateId) {
         slot = nullptr;
         return;
     }
-    CMultiDocTemplate* pTemplate = FindTemplate(templateId);
+    CMultiDocTemplate* pTemplate = hb::programming::FindDocTemplate(templateId);
     if (!pTemplate) {
         return;
     }

@@ -13,6 +13,7 @@
 #include "platform/records/EngineCommandRecord.h"
 #include "platform/records/Wlseg.h"
 #include "platform/toolkit/CXTSplitterWnd.h"
+#include "programming/LockOutMapHost.h"
 #include "programming/RadioLog.h"
 #include "radioview/PanelFrame.h"
 
@@ -31,7 +32,10 @@ class CSearchSlaveView;
 class CToolView;
 class CXTPToolBar;
 
-class CRadioFrame : public CCommandBarsChildFrame, public PanelFrame, public LoggerWindow {
+class CRadioFrame : public CCommandBarsChildFrame,
+                    public PanelFrame,
+                    public LoggerWindow,
+                    public LockOutMapHost {
     DECLARE_DYNCREATE(CRadioFrame)
 
 public:
@@ -46,6 +50,11 @@ public:
 
     CRadioFrame();
     ~CRadioFrame() override;
+
+    // LockOutMapHost: the range view's lock-out map of a search range, edited while the radio
+    // is paused.
+    bool IsRadioPanel(const CView& view) const override;
+    void ShowLockOutMap(Object* range) override;
 
     BOOL Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
                 CMDIFrameWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr) override;
@@ -71,8 +80,6 @@ public:
     // Gives every channel of the scan list the lock-out it was stored with, then starts.
     void OnRackCommand();
     void ApplyToScanList(UINT nID);
-    // The range view's lock-out map of a search range, edited while the radio is paused.
-    void ShowLockOutMap(Object* range);
     void OnOpenSweepWindow(UINT nID);
     void OnScanListFile() override;
     void OnScanListSaveAs();
@@ -176,6 +183,7 @@ private:
     void SaveScanBar();
     // The engine runs for this window; otherwise a beep.
     bool EngineReady();
+    // The scan list the window runs: its front panel's document.
     CRosterDoc* ScanListDoc() const;
     // Sends one request to the primary rig's engine.
     void SendEngine(const EngineCommandRecord& record);

@@ -42,8 +42,7 @@ void CRadioFrame::OnDestroy() {
         static_cast<CAudioLogClient*>(log)->Reset();
         log->Disable();
     }
-    if (CRosterDoc* doc =
-            m_frontPanel ? DYNAMIC_DOWNCAST(CRosterDoc, m_frontPanel->GetDocument()) : nullptr) {
+    if (CRosterDoc* doc = ScanListDoc()) {
         if (Roster* roster = doc->GetRoster()) {
             const auto status = std::make_unique<hb::records::EngineStatus>();
             if (m_rig && m_rig->IsEngineOpenFor(this) && m_rig->EngineStatus(status->data()) == 0) {

@@ -1,6 +1,5 @@
 // The radio window's engine commands: lock-outs, the hold, the engine setting, stored IDs and the
 // lock-outs of the whole scan list.
-#include "app/IsOneOf.h"
 #include "app/radiowindow/RadioFrame.h"
 #include "app/rig/Rig.h"
 #include "platform/afx/CCmdUI.h"
@@ -30,6 +29,16 @@ constexpr LPARAM kHintIdLockedOut = 1018;
 constexpr LPARAM kHintIdStored = 1003;
 constexpr std::uint16_t kNoHitValue = 0xFFFF;
 constexpr std::uint8_t kOn = 0xFF;
+
+// The engine stands on a channel, with or without a signal.
+bool OnChannel(std::uint8_t state) {
+    return state == hb::records::kEngineOnChannel || state == hb::records::kEngineOnChannelActive;
+}
+
+// The engine follows a trunked call, with or without a signal.
+bool InTrunkCall(std::uint8_t state) {
+    return state == hb::records::kEngineTrunkCall || state == hb::records::kEngineTrunkCallActive;
+}
 
 std::unique_ptr<EngineStatus> ReadStatus(CRig& rig) {
     auto status = std::make_unique<EngineStatus>();
@@ -101,22 +110,6 @@ private:
 
 } // namespace
 
-bool CRadioFrame::EngineReady() {
-    if (m_rig && m_rig->IsEngineOpenFor(this)) {
-        return true;
-    }
-    MessageBeep(MB_ICONASTERISK);
-    return false;
-}
-
-CRosterDoc* CRadioFrame::ScanListDoc() const {
-    return m_frontPanel ? DYNAMIC_DOWNCAST(CRosterDoc, m_frontPanel->GetDocument()) : nullptr;
-}
-
-void CRadioFrame::SendEngine(const EngineCommandRecord& record) {
-    m_rig->EngineCommand(&record);
-}
-
 void CRadioFrame::OnLockOut() {
     if (!EngineReady()) {
         return;
@@ -125,11 +118,11 @@ void CRadioFrame::OnLockOut() {
     const std::uint8_t state = status->get(EngineStatus::kState);
     const std::uint32_t object = status->get(EngineStatus::kCurrentObject);
     const std::uint16_t hit = status->get(EngineStatus::kHitValue);
-    if (IsOneOf(state, {5, 6})) {
+    if (OnChannel(state)) {
         SendEngine(EngineCommandRecord::Make(hb::records::kEngineCmdLockOut, 0, object,
                                              status->get(EngineStatus::kCurrentFrequency), hit));
     }
-    if (IsOneOf(state, {26, 27})) {
+    if (InTrunkCall(state)) {
         const std::uint32_t id =
             status->get(EngineStatus::kCurrentId).get(hb::records::UserId::kValue);
         SendEngine(EngineCommandRecord::Make(hb::records::kEngineCmdLockOutId, 0, object, id, hit));
@@ -141,7 +134,7 @@ void CRadioFrame::OnTempLockOut() {
         return;
     }
     const auto status = ReadStatus(*m_rig);
-    if (IsOneOf(status->get(EngineStatus::kState), {5, 6})) {
+    if (OnChannel(status->get(EngineStatus::kState))) {
         SendEngine(EngineCommandRecord::Make(
             hb::records::kEngineCmdTempLockOut, 0, status->get(EngineStatus::kCurrentObject),
             status->get(EngineStatus::kCurrentFrequency), status->get(EngineStatus::kHitValue)));
@@ -172,7 +165,9 @@ void CRadioFrame::OnStoreActiveId(UINT nID) {
         return;
     }
     const auto status = ReadStatus(*m_rig);
-    if (!IsOneOf(status->get(EngineStatus::kState), {26, 5})) {
+    // A stored ID needs a call, or a channel without a signal.
+    const std::uint8_t state = status->get(EngineStatus::kState);
+    if (state != hb::records::kEngineTrunkCall && state != hb::records::kEngineOnChannel) {
         MessageBeep(MB_ICONASTERISK);
         return;
     }
@@ -220,6 +215,10 @@ void CRadioFrame::ApplyToScanList(UINT) {
             restorer.Entry(*entry->object());
         }
     }
+}
+
+bool CRadioFrame::IsRadioPanel(const CView& view) const {
+    return view.IsKindOf(RUNTIME_CLASS(CRadioView));
 }
 
 void CRadioFrame::ShowLockOutMap(Object* range) {

@@ -33,10 +33,6 @@ constexpr std::uint16_t kFailureBit = 0x8000;
 constexpr std::uint8_t kToneEngineKind = 2;
 constexpr int kTrunkCompileMode = 2;
 
-CRosterDoc* RosterDocOf(const CView* view) {
-    return view ? DYNAMIC_DOWNCAST(CRosterDoc, view->GetDocument()) : nullptr;
-}
-
 void Send(CRig& rig, std::uint8_t code, std::uint8_t subCode = 0) {
     const auto record = EngineCommandRecord::Make(code, subCode);
     rig.EngineCommand(&record);
@@ -62,7 +58,7 @@ private:
 } // namespace
 
 std::uint8_t* CRadioFrame::CompileScanList() {
-    CRosterDoc* doc = RosterDocOf(m_frontPanel);
+    CRosterDoc* doc = ScanListDoc();
     Roster* roster = doc ? doc->GetRoster() : nullptr;
     if (!roster) {
         return nullptr;
@@ -86,7 +82,7 @@ void CRadioFrame::ShowEmptyScanList() {
                "The radio could not be started because the selected scan list is empty. Please "
                "select a different scan list.",
                "Empty Scan List", MB_ICONASTERISK);
-    if (CRosterDoc* doc = RosterDocOf(m_frontPanel)) {
+    if (CRosterDoc* doc = ScanListDoc()) {
         doc->SetModifiedFlag(FALSE);
     }
 }
@@ -140,7 +136,7 @@ bool CRadioFrame::ReloadEngines(std::uint8_t*& program) {
     if (m_rig->EngineStatus(status->data()) != 0) {
         return false;
     }
-    CRosterDoc* doc = RosterDocOf(m_frontPanel);
+    CRosterDoc* doc = ScanListDoc();
     if (Roster* roster = doc ? doc->GetRoster() : nullptr) {
         roster->UnloadMaps(status->get(EngineStatus::kProgramId));
     }
@@ -223,7 +219,7 @@ void CRadioFrame::OnRadioStart() {
         m_rig2->EngineStatus(status->data());
         m_rig2->DeviceHwnd(m_frontPanel);
     }
-    CRosterDoc* doc = RosterDocOf(m_frontPanel);
+    CRosterDoc* doc = ScanListDoc();
     if (doc && doc->IsModified()) {
         doc->OnSaveDocument(doc->GetPathName());
     }

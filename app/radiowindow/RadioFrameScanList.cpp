@@ -58,6 +58,10 @@ std::uint16_t VoiceInversion(const CAudioLog& log) {
 
 } // namespace
 
+CRosterDoc* CRadioFrame::ScanListDoc() const {
+    return m_frontPanel ? DYNAMIC_DOWNCAST(CRosterDoc, m_frontPanel->GetDocument()) : nullptr;
+}
+
 void CRadioFrame::TakeScanList(int (CScanListView::*choose)()) {
     StopDevices();
     if (m_scanListView && (m_scanListView->*choose)() != 0) {

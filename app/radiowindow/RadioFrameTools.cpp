@@ -1,10 +1,10 @@
 // The radio window's tools: the sweep windows it opens for its radio, the engine diagnostics tabs,
 // the activity log and clearing the history.
-#include "app/mainframe/MainFrame.h"
 #include "app/radiowindow/RadioFrame.h"
 #include "app/rig/EngineView.h"
 #include "app/rig/Rig.h"
 #include "platform/afx/CMultiDocTemplate.h"
+#include "programming/DocTemplateById.h"
 #include "radioview/HistView.h"
 #include "radioview/RadioView.h"
 #include "resources/ResourceIds.h"
@@ -23,8 +23,8 @@ void CRadioFrame::OnOpenSweepWindow(UINT nID) {
     CRig::s_selection[0] = m_rig;
     m_skipStartPair = 0xFF;
     m_rig->m_opener = nID;
-    CMultiDocTemplate* sweep =
-        CMainFrame::FindTemplate(nID >= kFirstBandScope ? IDR_BAND_SCOPE : IDR_SPECTRUM_ANALYZER);
+    CMultiDocTemplate* sweep = hb::programming::FindDocTemplate(
+        nID >= kFirstBandScope ? IDR_BAND_SCOPE : IDR_SPECTRUM_ANALYZER);
     // Without a sweep window the radio stays with this window, and its next start must send the
     // start pair.
     if (!sweep || !sweep->OpenDocumentFile(nullptr, TRUE)) {
