@@ -1,7 +1,6 @@
 #include "audio/AudioView.h"
 
 #include "app/HalbridgeApp.h"
-#include "app/rig/Rig.h"
 #include "audio/AudioRackRules.h"
 #include "audio/LoggerControls.h"
 #include "platform/afx/CDC.h"
@@ -15,6 +14,7 @@
 #include "platform/win/sys/Paths.h"
 #include "platform/win/sys/Shell.h"
 #include "resources/ResourceIds.h"
+#include "rig/Rig.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,8 +2,6 @@
 
 #include "app/HalbridgeApp.h"
 #include "app/mainframe/MainFrame.h"
-#include "app/rig/Rig.h"
-#include "app/rig/RigList.h"
 #include "platform/afx/CWinApp.h"
 #include "platform/afx/Ddx.h"
 #include "platform/afx/EventSinkMap.h"
@@ -13,6 +11,8 @@
 #include "platform/win/controls/ControlMessages.h"
 #include "platform/win/core/Messages.h"
 #include "resources/ResourceIds.h"
+#include "rig/Rig.h"
+#include "rig/RigList.h"
 
 #include <cmath>
 #include <string_view>

@@ -2,7 +2,6 @@
 
 #include "app/HalbridgeApp.h"
 #include "app/radiowindow/RadioFrame.h"
-#include "app/rig/Rig.h"
 #include "platform/afx/Ddx.h"
 #include "platform/records/DeviceStatus.h"
 #include "platform/records/EngineStatus.h"
@@ -10,6 +9,7 @@
 #include "platform/tessary/model/Radio.h"
 #include "radioview/RadioView.h"
 #include "resources/ResourceIds.h"
+#include "rig/Rig.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,12 +1,12 @@
 #include "radioview/MiniStatusWnd.h"
 
 #include "app/radiowindow/RadioFrame.h"
-#include "app/rig/Rig.h"
 #include "platform/afx/CDC.h"
 #include "platform/afx/CMDIFrameWnd.h"
 #include "platform/tessary/app/ScanApp.h"
 #include "platform/tessary/model/Radio.h"
 #include "resources/ResourceIds.h"
+#include "rig/Rig.h"
 
 IMPLEMENT_DYNAMIC(CMiniStatusWnd, CMiniFrameWnd)
 

@@ -1,7 +1,6 @@
 #include "radioview/RadioView.h"
 
 #include "app/radiowindow/RadioFrame.h"
-#include "app/rig/Rig.h"
 #include "platform/afx/CDocument.h"
 #include "platform/afx/Ddx.h"
 #include "platform/records/PrivateMessages.h"
@@ -16,6 +15,7 @@
 #include "radioview/PanelCommands.h"
 #include "radioview/TrunkTrackerView.h"
 #include "resources/ResourceIds.h"
+#include "rig/Rig.h"
 
 IMPLEMENT_DYNCREATE(CRadioView, CEnhancedFormView)
 

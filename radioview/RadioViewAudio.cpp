@@ -2,7 +2,6 @@
 // recorder lamp, the logger's volume knob, the recording mark, the channel replayed while on hold,
 // the meter and VU values, and the button that shows the current channel in the scan list.
 #include "app/radiowindow/RadioFrame.h"
-#include "app/rig/Rig.h"
 #include "platform/records/DeviceStatus.h"
 #include "platform/tessary/app/RosterDoc.h"
 #include "platform/tessary/app/ScanApp.h"
@@ -12,6 +11,7 @@
 #include "programming/ScanListView.h"
 #include "radioview/MiniStatusWnd.h"
 #include "radioview/RadioView.h"
+#include "rig/Rig.h"
 
 #include <algorithm>
 #include <cmath>

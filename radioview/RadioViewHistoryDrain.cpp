@@ -2,13 +2,13 @@
 // channel's log, and to the activity log when its scan-list entry logs; DTMF digits wait for the
 // next hit. A hit can also be logged by hand.
 #include "app/radiowindow/RadioFrame.h"
-#include "app/rig/Rig.h"
 #include "platform/engine/EngineApi.h"
 #include "platform/records/EngineStatus.h"
 #include "platform/tessary/model/Roster.h"
 #include "platform/tessary/model/TimeFunctions.h"
 #include "radioview/ChannelRack.h"
 #include "radioview/RadioView.h"
+#include "rig/Rig.h"
 
 #include <memory>
 

@@ -1,13 +1,13 @@
 // The panel's first update and the VFO records it keeps in the radio's section.
 #include "app/radiowindow/RadioFrame.h"
-#include "app/rig/Rig.h"
 #include "platform/afx/CDocument.h"
 #include "platform/records/ModeNames.h"
 #include "platform/tessary/app/ScanApp.h"
 #include "platform/tessary/model/Radio.h"
-#include "radioview/ParmValue.h"
 #include "radioview/RadioView.h"
 #include "resources/ResourceIds.h"
+#include "rig/ParmValue.h"
+#include "rig/Rig.h"
 
 #include <algorithm>
 #include <string>

@@ -2,7 +2,6 @@
 // heard before it), its counters, lock-outs, the ID heard and the frequency a search found, and
 // its row in the history.
 #include "app/radiowindow/RadioFrame.h"
-#include "app/rig/Rig.h"
 #include "platform/records/EngineCommandRecord.h"
 #include "platform/tessary/app/ObjectDoc.h"
 #include "platform/tessary/model/Blob.h"
@@ -13,6 +12,7 @@
 #include "programming/ScanListView.h"
 #include "radioview/HistView.h"
 #include "radioview/RadioView.h"
+#include "rig/Rig.h"
 
 #include <memory>
 #include <new>

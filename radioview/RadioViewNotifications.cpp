@@ -1,11 +1,11 @@
 // The engine's short notifications to the front panel: status reads, the audio mode, restart and
 // check requests for the window, the Multi-Radio queue, the device opening and the link lamp.
 #include "app/radiowindow/RadioFrame.h"
-#include "app/rig/Rig.h"
 #include "platform/records/EngineStatus.h"
 #include "platform/records/PrivateMessages.h"
 #include "radioview/RadioView.h"
 #include "radioview/SearchSlaveView.h"
+#include "rig/Rig.h"
 
 #include <memory>
 

@@ -2,7 +2,6 @@
 // front panel, the channel hold, what the audio logger records, the alarms, the status display and
 // the active VFO.
 #include "app/radiowindow/RadioFrame.h"
-#include "app/rig/Rig.h"
 #include "platform/engine/EngineApi.h"
 #include "platform/records/EngineStates.h"
 #include "platform/records/EngineStatus.h"
@@ -15,6 +14,7 @@
 #include "platform/tessary/model/UserIdEntry.h"
 #include "radioview/ChannelRack.h"
 #include "radioview/RadioView.h"
+#include "rig/Rig.h"
 
 #include <algorithm>
 #include <cstring>

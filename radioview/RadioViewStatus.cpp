@@ -2,7 +2,6 @@
 // frequency, channel text, scan state and the mini status line, and the instruments put on the
 // values of one channel record.
 #include "app/radiowindow/RadioFrame.h"
-#include "app/rig/Rig.h"
 #include "platform/records/DeviceStatus.h"
 #include "platform/records/EngineStatus.h"
 #include "platform/tessary/model/Format.h"
@@ -11,6 +10,7 @@
 #include "radioview/MiniStatusWnd.h"
 #include "radioview/RadioView.h"
 #include "radioview/SettingKnobs.h"
+#include "rig/Rig.h"
 
 #include <cstring>
 

@@ -3,11 +3,11 @@
 // the radio and the engine in step while it does.
 #include "app/HalbridgeApp.h"
 #include "app/radiowindow/RadioFrame.h"
-#include "app/rig/Rig.h"
 #include "platform/records/EngineStatus.h"
 #include "platform/win/core/ModalDepth.h"
 #include "radioview/RadioView.h"
 #include "resources/ResourceIds.h"
+#include "rig/Rig.h"
 
 #include <array>
 #include <cstring>

@@ -1,13 +1,13 @@
 // The front panel's frequency: how it is shown, and how the active VFO is tuned, kept inside the
 // radio's coverage and snapped to the band or step grid.
 #include "app/radiowindow/RadioFrame.h"
-#include "app/rig/Rig.h"
 #include "platform/tessary/app/BandSelect.h"
 #include "platform/tessary/audio/AudioLog.h"
 #include "platform/tessary/model/Radio.h"
 #include "radioview/MiniStatusWnd.h"
 #include "radioview/RadioView.h"
 #include "radioview/TuningArithmetic.h"
+#include "rig/Rig.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,13 +1,13 @@
 // Manual mode and the VFOs: taking the radio over from scanning, the V buttons, and the periodic
 // commit that sends an edited VFO record to the radio.
 #include "app/radiowindow/RadioFrame.h"
-#include "app/rig/Rig.h"
 #include "platform/records/DeviceStatus.h"
 #include "platform/tessary/model/Radio.h"
 #include "radioview/ManualModeCommand.h"
 #include "radioview/PanelCommands.h"
 #include "radioview/RadioView.h"
 #include "resources/ResourceIds.h"
+#include "rig/Rig.h"
 
 namespace {
 

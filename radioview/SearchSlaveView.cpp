@@ -1,7 +1,6 @@
 #include "radioview/SearchSlaveView.h"
 
 #include "app/radiowindow/RadioFrame.h"
-#include "app/rig/Rig.h"
 #include "platform/afx/Ddx.h"
 #include "platform/records/EngineCommands.h"
 #include "platform/records/EngineStatus.h"
@@ -9,6 +8,7 @@
 #include "platform/tessary/model/Radio.h"
 #include "platform/win/controls/CommonControls.h"
 #include "radioview/RadioView.h"
+#include "rig/Rig.h"
 
 #include <algorithm>
 #include <cmath>

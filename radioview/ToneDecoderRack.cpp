@@ -1,7 +1,6 @@
 #include "radioview/ToneDecoderRack.h"
 
 #include "app/radiowindow/RadioFrame.h"
-#include "app/rig/Rig.h"
 #include "platform/engine/EngineApi.h"
 #include "platform/records/EngineStatus.h"
 #include "platform/records/PrivateMessages.h"
@@ -10,6 +9,7 @@
 #include "platform/tessary/audio/AudioLog.h"
 #include "platform/tessary/model/Object.h"
 #include "platform/tessary/model/Radio.h"
+#include "rig/Rig.h"
 
 IMPLEMENT_DYNAMIC(CToneDecoderRack, CChannelRack)
 

@@ -3,7 +3,6 @@
 #include "radioview/TrunkTrackerView.h"
 
 #include "app/radiowindow/RadioFrame.h"
-#include "app/rig/Rig.h"
 #include "platform/afx/Ddx.h"
 #include "platform/records/EngineCommands.h"
 #include "platform/tessary/app/ObjectHint.h"
@@ -15,6 +14,7 @@
 #include "platform/tessary/model/Roster.h"
 #include "platform/win/controls/ControlMessages.h"
 #include "resources/ResourceIds.h"
+#include "rig/Rig.h"
 
 #include <algorithm>
 #include <ctime>

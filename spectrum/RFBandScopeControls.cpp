@@ -1,6 +1,5 @@
 // The band scope's face: its controls bound and built from the radio, refreshed from the sweep
 // settings, its commands and control events, and the settings it keeps.
-#include "app/rig/Rig.h"
 #include "platform/afx/CFrameWnd.h"
 #include "platform/afx/Ddx.h"
 #include "platform/afx/EventSinkMap.h"
@@ -14,7 +13,8 @@
 #include "platform/tessary/model/SweepSettings.h"
 #include "platform/win/core/NoCase.h"
 #include "resources/BandScopeIds.h"
-#include "spectrum/ModeTables.h"
+#include "rig/ModeTables.h"
+#include "rig/Rig.h"
 #include "spectrum/RFAnalyzerFrame.h"
 #include "spectrum/RFBandScopeView.h"
 

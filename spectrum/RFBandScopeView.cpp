@@ -1,6 +1,5 @@
 #include "spectrum/RFBandScopeView.h"
 
-#include "app/rig/Rig.h"
 #include "audio/AudioRack.h"
 #include "platform/afx/CFrameWnd.h"
 #include "platform/engine/EngineApi.h"
@@ -16,6 +15,7 @@
 #include "platform/tessary/model/TimeFunctions.h"
 #include "platform/win/core/MessageBox.h"
 #include "resources/BandScopeIds.h"
+#include "rig/Rig.h"
 #include "spectrum/RFAnalyzerFrame.h"
 
 #include <algorithm>

@@ -2,7 +2,6 @@
 // to the rig.
 #include "app/radiowindow/RadioFrame.h"
 #include "app/radiowindow/WaitCursor.h"
-#include "app/rig/Rig.h"
 #include "audio/AudioLogClient.h"
 #include "platform/records/EngineStatus.h"
 #include "platform/tessary/app/RosterDoc.h"
@@ -12,6 +11,7 @@
 #include "platform/win/core/Hooks.h"
 #include "radioview/ChannelRack.h"
 #include "radioview/RadioView.h"
+#include "rig/Rig.h"
 
 #include <memory>
 

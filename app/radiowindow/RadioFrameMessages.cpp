@@ -1,8 +1,6 @@
 // The radio window's timers, its engine watchdog, the restart the engine asks for and the front
 // panel's private messages.
 #include "app/radiowindow/RadioFrame.h"
-#include "app/rig/EngineProgressDlg.h"
-#include "app/rig/Rig.h"
 #include "platform/records/DeviceStatus.h"
 #include "platform/records/EngineStates.h"
 #include "platform/records/EngineStatus.h"
@@ -11,6 +9,8 @@
 #include "platform/tessary/model/Roster.h"
 #include "platform/win/core/Clock.h"
 #include "radioview/RadioView.h"
+#include "rig/EngineProgressDlg.h"
+#include "rig/Rig.h"
 
 #include <algorithm>
 #include <cstring>

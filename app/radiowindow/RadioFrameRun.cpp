@@ -1,7 +1,5 @@
 // Starting and pausing the radio of a radio window.
 #include "app/radiowindow/RadioFrame.h"
-#include "app/rig/EngineView.h"
-#include "app/rig/Rig.h"
 #include "platform/engine/EngineApi.h"
 #include "platform/records/DeviceStatus.h"
 #include "platform/records/EngineCommands.h"
@@ -14,6 +12,8 @@
 #include "platform/tessary/model/Roster.h"
 #include "platform/win/core/MessageBox.h"
 #include "radioview/RadioView.h"
+#include "rig/EngineView.h"
+#include "rig/Rig.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,11 +1,11 @@
 // The radio window's "Scan" bar: built from its resource, reconciled with simple mode and shown
 // with the buttons this radio can use.
 #include "app/radiowindow/RadioFrame.h"
-#include "app/rig/Rig.h"
 #include "platform/tessary/app/ScanApp.h"
 #include "platform/tessary/model/Radio.h"
 #include "platform/toolkit/CXTPCommandBars.h"
 #include "resources/ResourceIds.h"
+#include "rig/Rig.h"
 
 namespace {
 

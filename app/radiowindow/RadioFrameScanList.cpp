@@ -2,8 +2,6 @@
 // storing the tuned VFO and the list's edit commands.
 #include "app/radiowindow/RadioFrame.h"
 #include "app/radiowindow/WaitCursor.h"
-#include "app/rig/EngineCheckHold.h"
-#include "app/rig/Rig.h"
 #include "platform/tessary/app/RosterDoc.h"
 #include "platform/tessary/app/ScanApp.h"
 #include "platform/tessary/audio/AudioLog.h"
@@ -13,6 +11,8 @@
 #include "programming/Loader.h"
 #include "programming/ScanListView.h"
 #include "radioview/RadioView.h"
+#include "rig/EngineCheckHold.h"
+#include "rig/Rig.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,8 +2,6 @@
 // history, diagnostics, the activity log, the radio's group settings, the view type and the bar
 // lock.
 #include "app/radiowindow/RadioFrame.h"
-#include "app/rig/EngineView.h"
-#include "app/rig/Rig.h"
 #include "platform/afx/CCmdUI.h"
 #include "platform/afx/CDocTemplate.h"
 #include "platform/afx/CWinApp.h"
@@ -17,6 +15,8 @@
 #include "radioview/HistView.h"
 #include "radioview/RadioView.h"
 #include "resources/ResourceIds.h"
+#include "rig/EngineView.h"
+#include "rig/Rig.h"
 
 namespace {
 

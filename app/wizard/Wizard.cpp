@@ -1,6 +1,5 @@
 #include "app/wizard/Wizard.h"
 
-#include "app/rig/Rig.h"
 #include "app/wizard/WizardPages.h"
 #include "app/wizard/WizardTexts.h"
 #include "platform/afx/CRuntimeClass.h"
@@ -11,6 +10,7 @@
 #include "platform/tessary/model/Roster.h"
 #include "platform/win/core/Hooks.h"
 #include "platform/win/core/MessageBox.h"
+#include "rig/Rig.h"
 
 #include <cstdio>
 #include <string>

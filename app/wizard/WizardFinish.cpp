@@ -1,5 +1,4 @@
 // Finish: what each task's last step makes, opens or transfers.
-#include "app/rig/Rig.h"
 #include "app/wizard/Wizard.h"
 #include "app/wizard/WizardPages.h"
 #include "platform/afx/CDocTemplate.h"
@@ -12,6 +11,7 @@
 #include "platform/tessary/model/Radio.h"
 #include "platform/tessary/model/Roster.h"
 #include "resources/ResourceIds.h"
+#include "rig/Rig.h"
 
 namespace {
 

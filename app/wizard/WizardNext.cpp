@@ -1,5 +1,4 @@
 // Next and Back: the file checks, the step tables, the transfers and the sweep range.
-#include "app/rig/Rig.h"
 #include "app/wizard/Wizard.h"
 #include "app/wizard/WizardPages.h"
 #include "platform/afx/CWinApp.h"
@@ -17,6 +16,7 @@
 #include "platform/win/sys/Files.h"
 #include "programming/Loader.h"
 #include "resources/ResourceIds.h"
+#include "rig/Rig.h"
 
 #include <algorithm>
 #include <cctype>

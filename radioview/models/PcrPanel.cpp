@@ -1,6 +1,5 @@
 #include "radioview/models/PcrPanel.h"
 
-#include "app/rig/Rig.h"
 #include "platform/afx/Ddx.h"
 #include "platform/tessary/app/ScanApp.h"
 #include "platform/tessary/model/Radio.h"
@@ -9,6 +8,7 @@
 #include "radioview/models/DecoderDisplay.h"
 #include "radioview/models/ModeSwitch.h"
 #include "resources/ResourceIds.h"
+#include "rig/Rig.h"
 
 #include <algorithm>
 #include <cmath>
