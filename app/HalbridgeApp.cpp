@@ -1,8 +1,8 @@
 // The application object and its command map.
 #include "app/HalbridgeApp.h"
 
-#include "app/rig/Rig.h"
 #include "resources/ResourceIds.h"
+#include "rig/Rig.h"
 
 BEGIN_MESSAGE_MAP(CHalbridgeApp, CScanApp)
 ON_COMMAND(ID_FILE_NEW_GROUP, &CHalbridgeApp::OnFileNewGroup)

@@ -3,7 +3,6 @@
 #include "app/HalbridgeApp.h"
 #include "app/HfFreqDisplayDlg.h"
 #include "app/mainframe/UserTool.h"
-#include "app/rig/Rig.h"
 #include "app/wizard/Wizard.h"
 #include "platform/afx/CCmdUI.h"
 #include "platform/afx/CDocument.h"
@@ -18,6 +17,7 @@
 #include "platform/win/store/Registry.h"
 #include "platform/win/sys/Shell.h"
 #include "resources/ResourceIds.h"
+#include "rig/Rig.h"
 
 namespace {
 

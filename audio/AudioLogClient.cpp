@@ -1,6 +1,5 @@
 #include "audio/AudioLogClient.h"
 
-#include "app/rig/Rig.h"
 #include "audio/LoggerWindow.h"
 #include "platform/engine/EngineApi.h"
 #include "platform/records/DeviceStatus.h"
@@ -12,6 +11,7 @@
 #include "platform/tessary/model/TimeFunctions.h"
 #include "platform/win/store/PrivateProfile.h"
 #include "radioview/RadioView.h"
+#include "rig/Rig.h"
 
 #include <algorithm>
 #include <vector>

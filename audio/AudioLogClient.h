@@ -6,6 +6,7 @@
 
 #include "platform/records/Dal.h"
 #include "platform/tessary/audio/AudioLog.h"
+#include "rig/RigAudioLogger.h"
 
 #include <cstdint>
 
@@ -13,7 +14,7 @@ class CRadioView;
 class CRig;
 class LoggerWindow;
 
-class CAudioLogClient : public CAudioLog {
+class CAudioLogClient : public CAudioLog, public CRigAudioLogger {
 public:
     static constexpr BYTE kIdle = 1;
     // "MinAirTime" when unset, in milliseconds.
@@ -27,13 +28,13 @@ public:
                     CAudioFile::Access access = CAudioFile::Access::Record);
 
     // 1 while idle, else the activity of the segment in progress (2 or 8).
-    BYTE GetChannelState() const;
+    BYTE GetChannelState() const override;
     // The windows that derive from the logger destroy their own window.
     virtual void DestroyClientWindow() {}
     // The channel context while only the device is open; nulls when neither is open.
-    virtual void OnDeviceStatus(CRig* rig, const dal* channel, const BYTE* status, BYTE activity);
+    void OnDeviceStatus(CRig* rig, const dal* channel, const BYTE* status, BYTE activity) override;
     // The channel context while the radio runs under the engine.
-    virtual void OnEngineStatus(CRig* rig, const dal* channel, const BYTE* status, BYTE activity);
+    void OnEngineStatus(CRig* rig, const dal* channel, const BYTE* status, BYTE activity) override;
 
     void Reset() override;
     void SetupRecordSettings() override;

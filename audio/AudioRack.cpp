@@ -1,6 +1,5 @@
 #include "audio/AudioRack.h"
 
-#include "app/rig/Rig.h"
 #include "audio/AudioRackRules.h"
 #include "audio/LoggerControls.h"
 #include "platform/afx/CDC.h"
@@ -14,6 +13,7 @@
 #include "platform/win/gdi/Objects.h"
 #include "platform/win/sys/Paths.h"
 #include "resources/ResourceIds.h"
+#include "rig/Rig.h"
 
 #include <algorithm>
 

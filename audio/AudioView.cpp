@@ -1,6 +1,5 @@
 #include "audio/AudioView.h"
 
-#include "app/rig/Rig.h"
 #include "audio/AudioRackRules.h"
 #include "audio/LoggerControls.h"
 #include "platform/afx/CDC.h"
@@ -16,6 +15,7 @@
 #include "platform/win/sys/Shell.h"
 #include "radioview/AppLook.h"
 #include "resources/ResourceIds.h"
+#include "rig/Rig.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,5 @@
 #include "audio/MixerView.h"
 
-#include "app/rig/Rig.h"
-#include "app/rig/RigList.h"
 #include "audio/AudioMainFrame.h"
 #include "audio/MixerRebuild.h"
 #include "platform/afx/CMDIFrameWnd.h"
@@ -17,6 +15,8 @@
 #include "platform/win/core/Messages.h"
 #include "radioview/AppLook.h"
 #include "resources/ResourceIds.h"
+#include "rig/Rig.h"
+#include "rig/RigList.h"
 
 #include <cmath>
 #include <string_view>

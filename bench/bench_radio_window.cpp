@@ -4,8 +4,6 @@
 // column is the CPU time one simulated second costs (goal: at most 30 ms, 3 % of a core). The same
 // for the band scope sweeping.
 #include "app/HalbridgeApp.h"
-#include "app/rig/RadioSelectDlg.h"
-#include "app/rig/Rig.h"
 #include "bench/BenchHome.h"
 #include "platform/afx/AppMain.h"
 #include "platform/afx/CFrameWnd.h"
@@ -20,6 +18,8 @@
 #include "platform/win/sys/ProgramPath.h"
 #include "resources/ResourceIds.h"
 #include "resources/program/ProgramResources.h"
+#include "rig/RadioSelectDlg.h"
+#include "rig/Rig.h"
 #include "spectrum/SweepView.h"
 
 #include <benchmark/benchmark.h>

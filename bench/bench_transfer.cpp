@@ -2,7 +2,6 @@
 // wire: PC to Radio, then Radio to PC. Each reports its elapsed time over the wire time of every
 // byte that went both ways (10 bits a byte), the part the driver, the engine and the message loop
 // add to what the wire itself takes. The bytes are counted as the radio takes and answers them.
-#include "app/rig/Rig.h"
 #include "platform/afx/CWnd.h"
 #include "platform/afx/Input.h"
 #include "platform/afx/ModalScript.h"
@@ -21,6 +20,7 @@
 #include "programming/Loader.h"
 #include "resources/program/ProgramResources.h"
 #include "resources/program/TransferIds.h"
+#include "rig/Rig.h"
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>

@@ -9,7 +9,7 @@ if(NOT IS_DIRECTORY "${HB_SOURCE_DIR}/platform")
     message(FATAL_ERROR "message map check: no platform folder in \"${HB_SOURCE_DIR}\"")
 endif()
 
-set(folders app radioview programming audio spectrum platform resources)
+set(folders rig app radioview programming audio spectrum platform resources)
 set(globs)
 foreach(folder ${folders})
     list(APPEND globs "${HB_SOURCE_DIR}/${folder}/*")

@@ -1,5 +1,4 @@
 // The transaction layer of the memory transfer: one text command at a time to the radio.
-#include "app/rig/Rig.h"
 #include "platform/afx/CWnd.h"
 #include "platform/engine/EngineApi.h"
 #include "platform/tessary/app/ObjectDoc.h"
@@ -11,6 +10,7 @@
 #include "platform/win/core/Timers.h"
 #include "programming/Loader.h"
 #include "resources/program/TransferIds.h"
+#include "rig/Rig.h"
 
 #include <algorithm>
 #include <array>

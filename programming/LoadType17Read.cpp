@@ -2,7 +2,6 @@
 // limits and each chosen bank's channels by their own commands, then, list by list, the IDs slot
 // by slot from the radio's ID list. An ID the bank's trunk settings cannot read lets the user
 // correct the bank and try again.
-#include "app/rig/Rig.h"
 #include "platform/engine/EngineApi.h"
 #include "platform/records/ReplyText.h"
 #include "platform/tessary/app/ObjectDoc.h"
@@ -14,6 +13,7 @@
 #include "programming/PlainIdStyles.h"
 #include "programming/Type17Codes.h"
 #include "programming/Type43Codes.h"
+#include "rig/Rig.h"
 
 #include <string>
 

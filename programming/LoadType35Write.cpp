@@ -1,12 +1,12 @@
 // PC to Radio for radio type 35: the radio erased when none of its memory is kept, the chosen
 // banks' channels, the search range, then each chosen bank's trunk type, fleet map and user IDs.
-#include "app/rig/Rig.h"
 #include "platform/tessary/model/Format.h"
 #include "platform/tessary/model/Group.h"
 #include "platform/tessary/model/Radio.h"
 #include "programming/Loader.h"
 #include "programming/TrunkCommandCodec35.h"
 #include "programming/TrunkFamily35.h"
+#include "rig/Rig.h"
 
 namespace {
 

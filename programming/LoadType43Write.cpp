@@ -1,13 +1,13 @@
 // Radio type 43, the twenty-bank trunk scanner, written from a group ("PC to Radio"): each chosen
 // bank's trunk system, fleet map, channels and talkgroups, then the search ranges. The radio is
 // erased first when everything is to be written.
-#include "app/rig/Rig.h"
 #include "platform/tessary/model/Group.h"
 #include "platform/tessary/model/Radio.h"
 #include "programming/ChannelName.h"
 #include "programming/FamilyMembers.h"
 #include "programming/Loader.h"
 #include "programming/Type43Codes.h"
+#include "rig/Rig.h"
 
 #include <string>
 

@@ -2,7 +2,6 @@
 // ranges, each chosen bank with its name, trunking, band values, menu items, channels, user IDs and
 // priority channel, the tags of the chosen banks' ID lists, and with Settings the FIPS codes (type
 // 45) and the global settings, read from the radio's commands and from its display.
-#include "app/rig/Rig.h"
 #include "platform/records/DeviceStatus.h"
 #include "platform/records/ReplyText.h"
 #include "platform/tessary/app/ScanApp.h"
@@ -15,6 +14,7 @@
 #include "programming/TrunkCommandCodec45.h"
 #include "programming/TrunkCommandCodec63.h"
 #include "programming/TrunkFamily45.h"
+#include "rig/Rig.h"
 
 #include <array>
 #include <cstdlib>

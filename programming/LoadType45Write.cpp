@@ -2,7 +2,6 @@
 // chosen bank with its channels, name, trunking, user IDs, bank menu and priority channel, the tags
 // of the chosen banks' ID lists, and with Settings the search ranges, the FIPS codes (on a radio of
 // model variant 0) and the global settings of the group's settings record.
-#include "app/rig/Rig.h"
 #include "platform/records/DeviceStatus.h"
 #include "platform/records/TrunkChannelWords.h"
 #include "platform/tessary/model/Group.h"
@@ -14,6 +13,7 @@
 #include "programming/TrunkCommandCodec45.h"
 #include "programming/TrunkCommandCodec63.h"
 #include "programming/TrunkFamily45.h"
+#include "rig/Rig.h"
 
 #include <array>
 #include <optional>

@@ -1,7 +1,6 @@
 // PC to Radio for the trunk-tracking scanners of types 63 to 92: the radio erased when everything
 // goes to it, each chosen bank with its trunking settings, channels, IDs and ID-list tags, then the
 // search ranges and the global settings of the group's settings record.
-#include "app/rig/Rig.h"
 #include "platform/records/TrunkChannelWords.h"
 #include "platform/tessary/model/Group.h"
 #include "platform/tessary/model/Radio.h"
@@ -11,6 +10,7 @@
 #include "programming/RadioSettingsRecord.h"
 #include "programming/TrunkCommandCodec.h"
 #include "programming/TrunkCommandCodec63.h"
+#include "rig/Rig.h"
 
 namespace {
 

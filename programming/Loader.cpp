@@ -3,7 +3,6 @@
 // memory at a time through the engine's memory requests.
 #include "programming/Loader.h"
 
-#include "app/rig/Rig.h"
 #include "platform/afx/CFrameWnd.h"
 #include "platform/engine/EngineApi.h"
 #include "platform/tessary/app/BandSelect.h"
@@ -19,6 +18,7 @@
 #include "programming/LoadObjects.h"
 #include "programming/TransferCursor.h"
 #include "programming/TransferFamilies.h"
+#include "rig/Rig.h"
 
 #include <algorithm>
 #include <array>

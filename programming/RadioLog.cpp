@@ -1,6 +1,5 @@
 #include "programming/RadioLog.h"
 
-#include "app/rig/Rig.h"
 #include "platform/afx/Ddx.h"
 #include "platform/tessary/app/LogControls.h"
 #include "platform/tessary/model/Format.h"
@@ -9,6 +8,7 @@
 #include "platform/win/core/Hooks.h"
 #include "platform/win/core/MessageBox.h"
 #include "platform/win/core/Window.h"
+#include "rig/Rig.h"
 
 #include <cstring>
 #include <ctime>

@@ -1,8 +1,5 @@
 #include "programming/ScanListGrid.h"
 
-#include "app/rig/DeviceFrame.h"
-#include "app/rig/EngineCheckHold.h"
-#include "app/rig/Rig.h"
 #include "platform/afx/CMultiDocTemplate.h"
 #include "platform/tessary/app/RosterDoc.h"
 #include "platform/tessary/app/ScanApp.h"
@@ -16,6 +13,9 @@
 #include "programming/ScanListView.h"
 #include "resources/ResourceIds.h"
 #include "resources/program/ScanListIds.h"
+#include "rig/DeviceFrame.h"
+#include "rig/EngineCheckHold.h"
+#include "rig/Rig.h"
 
 #include <array>
 

@@ -1,7 +1,5 @@
 #include "programming/ScanListGroupView.h"
 
-#include "app/rig/DeviceFrame.h"
-#include "app/rig/Rig.h"
 #include "platform/afx/CFileDialog.h"
 #include "platform/afx/CTime.h"
 #include "platform/engine/EngineApi.h"
@@ -17,6 +15,8 @@
 #include "platform/win/sys/Files.h"
 #include "programming/ViewIcon.h"
 #include "resources/program/ScanListIds.h"
+#include "rig/DeviceFrame.h"
+#include "rig/Rig.h"
 
 #include <exception>
 

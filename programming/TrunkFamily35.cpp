@@ -1,6 +1,5 @@
 #include "programming/TrunkFamily35.h"
 
-#include "app/rig/Rig.h"
 #include "platform/records/DeviceStatus.h"
 #include "platform/records/ReplyText.h"
 #include "platform/records/TrunkChannelWords.h"
@@ -13,6 +12,7 @@
 #include "programming/FamilyMembers.h"
 #include "programming/Loader.h"
 #include "programming/TrunkCommandCodec.h"
+#include "rig/Rig.h"
 
 #include <utility>
 

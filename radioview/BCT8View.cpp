@@ -1,6 +1,5 @@
 #include "radioview/BCT8View.h"
 
-#include "app/rig/Rig.h"
 #include "platform/afx/Ddx.h"
 #include "platform/instruments/EventIds.h"
 #include "platform/records/DeviceStatus.h"
@@ -8,6 +7,7 @@
 #include "platform/tessary/app/ScanApp.h"
 #include "radioview/App.h"
 #include "resources/ResourceIds.h"
+#include "rig/Rig.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,5 @@
 #include "radioview/HistView.h"
 
-#include "app/rig/Rig.h"
 #include "platform/afx/CClientDC.h"
 #include "platform/afx/CFrameWnd.h"
 #include "platform/afx/CTime.h"
@@ -11,6 +10,7 @@
 #include "platform/tessary/model/Object.h"
 #include "platform/tessary/model/Radio.h"
 #include "resources/ResourceIds.h"
+#include "rig/Rig.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,5 @@
 #include "radioview/MiniStatusRack.h"
 
-#include "app/rig/DeviceFrame.h"
-#include "app/rig/Rig.h"
 #include "platform/afx/Ddx.h"
 #include "platform/instruments/EventIds.h"
 #include "platform/records/DeviceStatus.h"
@@ -13,6 +11,8 @@
 #include "radioview/PanelFrame.h"
 #include "radioview/RadioView.h"
 #include "resources/ResourceIds.h"
+#include "rig/DeviceFrame.h"
+#include "rig/Rig.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,5 @@
 #include "radioview/MiniStatusWnd.h"
 
-#include "app/rig/DeviceFrame.h"
-#include "app/rig/Rig.h"
 #include "platform/afx/CDC.h"
 #include "platform/afx/CMDIFrameWnd.h"
 #include "platform/tessary/app/ScanApp.h"
@@ -9,6 +7,8 @@
 #include "radioview/App.h"
 #include "radioview/PanelFrame.h"
 #include "resources/ResourceIds.h"
+#include "rig/DeviceFrame.h"
+#include "rig/Rig.h"
 
 IMPLEMENT_DYNAMIC(CMiniStatusWnd, CMiniFrameWnd)
 

@@ -1,7 +1,5 @@
 #include "radioview/RadioView.h"
 
-#include "app/rig/DeviceFrame.h"
-#include "app/rig/Rig.h"
 #include "platform/afx/CDocument.h"
 #include "platform/afx/Ddx.h"
 #include "platform/instruments/EventIds.h"
@@ -18,6 +16,8 @@
 #include "radioview/PanelFrame.h"
 #include "radioview/TrunkTrackerView.h"
 #include "resources/ResourceIds.h"
+#include "rig/DeviceFrame.h"
+#include "rig/Rig.h"
 
 namespace di = hb::instruments;
 

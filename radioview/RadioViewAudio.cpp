@@ -1,8 +1,6 @@
 // The panel's side of the radio's audio logger: the hold switch and the LIVE/PLAY lamp, the
 // recorder lamp, the logger's volume knob, the recording mark, the channel replayed while on hold,
 // the meter and VU values, and the button that shows the current channel in the scan list.
-#include "app/rig/DeviceFrame.h"
-#include "app/rig/Rig.h"
 #include "platform/records/DeviceStatus.h"
 #include "platform/tessary/app/RosterDoc.h"
 #include "platform/tessary/app/ScanApp.h"
@@ -14,6 +12,8 @@
 #include "radioview/MiniStatusWnd.h"
 #include "radioview/PanelFrame.h"
 #include "radioview/RadioView.h"
+#include "rig/DeviceFrame.h"
+#include "rig/Rig.h"
 
 #include <algorithm>
 #include <cmath>

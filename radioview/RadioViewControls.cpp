@@ -1,9 +1,9 @@
 // The instruments' ranges and start values when the panel opens.
-#include "app/rig/Rig.h"
 #include "platform/tessary/app/ScanApp.h"
 #include "platform/tessary/model/Radio.h"
 #include "radioview/App.h"
 #include "radioview/RadioView.h"
+#include "rig/Rig.h"
 
 #include <cmath>
 

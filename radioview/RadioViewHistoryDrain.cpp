@@ -1,8 +1,6 @@
 // The engine's queued records reaching the front panel: each hit goes to the history and the
 // channel's log, and to the activity log when its scan-list entry logs; DTMF digits wait for the
 // next hit. A hit can also be logged by hand.
-#include "app/rig/DeviceFrame.h"
-#include "app/rig/Rig.h"
 #include "platform/engine/EngineApi.h"
 #include "platform/records/EngineStatus.h"
 #include "platform/tessary/model/Roster.h"
@@ -11,6 +9,8 @@
 #include "radioview/ChannelRack.h"
 #include "radioview/PanelFrame.h"
 #include "radioview/RadioView.h"
+#include "rig/DeviceFrame.h"
+#include "rig/Rig.h"
 
 #include <memory>
 

@@ -1,6 +1,5 @@
 // The keypad side of the front panel: the keypad entry field and what types into it, frequency
 // entry, the keys the panel takes before its controls do, and the name field.
-#include "app/rig/Rig.h"
 #include "platform/afx/CFrameWnd.h"
 #include "platform/tessary/app/ScanApp.h"
 #include "platform/tessary/model/Radio.h"
@@ -8,6 +7,7 @@
 #include "radioview/PanelCommands.h"
 #include "radioview/RadioView.h"
 #include "resources/ResourceIds.h"
+#include "rig/Rig.h"
 
 #include <cstring>
 #include <optional>

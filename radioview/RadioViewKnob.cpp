@@ -1,9 +1,9 @@
 // The tuning knob: its scale over the radio's coverage, and tuning by turning it.
-#include "app/rig/Rig.h"
 #include "platform/tessary/app/ScanApp.h"
 #include "platform/tessary/model/Radio.h"
 #include "radioview/RadioView.h"
 #include "radioview/TuningArithmetic.h"
+#include "rig/Rig.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 // The radio's setting knobs: each knob's reset, apply and save, by its row of the knob table.
-#include "app/rig/Rig.h"
 #include "platform/tessary/model/Radio.h"
 #include "radioview/RadioView.h"
 #include "radioview/SettingKnobs.h"
+#include "rig/Rig.h"
 
 using hb::radioview::ConvertPosition;
 using hb::radioview::RoundHalfUp;

@@ -1,15 +1,15 @@
 // The panel's first update and the VFO records it keeps in the radio's section.
-#include "app/rig/DeviceFrame.h"
-#include "app/rig/Rig.h"
 #include "platform/afx/CDocument.h"
 #include "platform/records/ModeNames.h"
 #include "platform/tessary/app/ScanApp.h"
 #include "platform/tessary/model/Radio.h"
 #include "radioview/App.h"
 #include "radioview/PanelFrame.h"
-#include "radioview/ParmValue.h"
 #include "radioview/RadioView.h"
 #include "resources/ResourceIds.h"
+#include "rig/DeviceFrame.h"
+#include "rig/ParmValue.h"
+#include "rig/Rig.h"
 
 #include <algorithm>
 #include <string>

@@ -1,8 +1,6 @@
 // A hit to keep: a log entry for the channel or search range it was heard on (with the DTMF digits
 // heard before it), its counters, lock-outs, the ID heard and the frequency a search found, and
 // its row in the history.
-#include "app/rig/DeviceFrame.h"
-#include "app/rig/Rig.h"
 #include "platform/records/EngineCommandRecord.h"
 #include "platform/tessary/app/ObjectDoc.h"
 #include "platform/tessary/model/Blob.h"
@@ -14,6 +12,8 @@
 #include "radioview/HistView.h"
 #include "radioview/PanelFrame.h"
 #include "radioview/RadioView.h"
+#include "rig/DeviceFrame.h"
+#include "rig/Rig.h"
 
 #include <memory>
 #include <new>

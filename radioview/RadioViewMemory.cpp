@@ -1,12 +1,12 @@
 // The memory buttons: "STO" writes the active VFO into the radio's memory channel shown beside
 // them, "RCL" reads it back, and the spin chooses the channel.
-#include "app/rig/Rig.h"
 #include "platform/afx/CWinApp.h"
 #include "platform/afx/MessagePane.h"
 #include "platform/records/StatusCodes.h"
 #include "platform/tessary/model/Radio.h"
 #include "platform/win/controls/CommonControls.h"
 #include "radioview/RadioView.h"
+#include "rig/Rig.h"
 
 bool CRadioView::MemoryUsable() const {
     const Radio* radio = TheRadio();

@@ -1,12 +1,12 @@
 // The engine's short notifications to the front panel: status reads, the audio mode, restart and
 // check requests for the window, the Multi-Radio queue, the device opening and the link lamp.
-#include "app/rig/DeviceFrame.h"
-#include "app/rig/Rig.h"
 #include "platform/records/EngineStatus.h"
 #include "platform/records/PrivateMessages.h"
 #include "radioview/PanelFrame.h"
 #include "radioview/RadioView.h"
 #include "radioview/SearchSlaveView.h"
+#include "rig/DeviceFrame.h"
+#include "rig/Rig.h"
 
 #include <memory>
 

@@ -1,8 +1,6 @@
 // The full refresh of the front panel from the engine and the device: following the radio's own
 // front panel, the channel hold, what the audio logger records, the alarms, the status display and
 // the active VFO.
-#include "app/rig/DeviceFrame.h"
-#include "app/rig/Rig.h"
 #include "platform/engine/EngineApi.h"
 #include "platform/records/EngineStates.h"
 #include "platform/records/EngineStatus.h"
@@ -16,6 +14,8 @@
 #include "radioview/ChannelRack.h"
 #include "radioview/PanelFrame.h"
 #include "radioview/RadioView.h"
+#include "rig/DeviceFrame.h"
+#include "rig/Rig.h"
 
 #include <algorithm>
 #include <cstring>

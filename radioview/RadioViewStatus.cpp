@@ -1,8 +1,6 @@
 // The panel's status display: one engine status and one device status turned into lamps, meter,
 // frequency, channel text, scan state and the mini status line, and the instruments put on the
 // values of one channel record.
-#include "app/rig/DeviceFrame.h"
-#include "app/rig/Rig.h"
 #include "platform/records/DeviceStatus.h"
 #include "platform/records/EngineStatus.h"
 #include "platform/tessary/model/Format.h"
@@ -12,6 +10,8 @@
 #include "radioview/PanelFrame.h"
 #include "radioview/RadioView.h"
 #include "radioview/SettingKnobs.h"
+#include "rig/DeviceFrame.h"
+#include "rig/Rig.h"
 
 #include <cstring>
 

@@ -1,10 +1,10 @@
 // The tuning step: its entry box and spin, shown in Hz or kHz and kept in the radio's section.
-#include "app/rig/Rig.h"
 #include "platform/tessary/app/ScanApp.h"
 #include "platform/tessary/model/Format.h"
 #include "platform/tessary/model/Radio.h"
 #include "platform/win/controls/CommonControls.h"
 #include "radioview/RadioView.h"
+#include "rig/Rig.h"
 
 namespace {
 

@@ -1,8 +1,6 @@
 // The front panel's timers. The idle focus, the step repeat and the end of a frequency change are
 // the panel's own and run whether or not the radio runs for this window; the others keep the panel,
 // the radio and the engine in step while it does.
-#include "app/rig/DeviceFrame.h"
-#include "app/rig/Rig.h"
 #include "platform/records/EngineStatus.h"
 #include "platform/win/core/ModalDepth.h"
 #include "radioview/App.h"
@@ -10,6 +8,8 @@
 #include "radioview/PanelFrame.h"
 #include "radioview/RadioView.h"
 #include "resources/ResourceIds.h"
+#include "rig/DeviceFrame.h"
+#include "rig/Rig.h"
 
 #include <array>
 #include <cstring>

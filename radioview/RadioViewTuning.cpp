@@ -1,7 +1,5 @@
 // The front panel's frequency: how it is shown, and how the active VFO is tuned, kept inside the
 // radio's coverage and snapped to the band or step grid.
-#include "app/rig/DeviceFrame.h"
-#include "app/rig/Rig.h"
 #include "platform/tessary/app/BandSelect.h"
 #include "platform/tessary/audio/AudioLog.h"
 #include "platform/tessary/model/Radio.h"
@@ -9,6 +7,8 @@
 #include "radioview/PanelFrame.h"
 #include "radioview/RadioView.h"
 #include "radioview/TuningArithmetic.h"
+#include "rig/DeviceFrame.h"
+#include "rig/Rig.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,7 +1,5 @@
 // Manual mode and the VFOs: taking the radio over from scanning, the V buttons, and the periodic
 // commit that sends an edited VFO record to the radio.
-#include "app/rig/DeviceFrame.h"
-#include "app/rig/Rig.h"
 #include "platform/records/DeviceStatus.h"
 #include "platform/tessary/model/Radio.h"
 #include "radioview/ManualModeCommand.h"
@@ -9,6 +7,8 @@
 #include "radioview/PanelFrame.h"
 #include "radioview/RadioView.h"
 #include "resources/ResourceIds.h"
+#include "rig/DeviceFrame.h"
+#include "rig/Rig.h"
 
 namespace {
 

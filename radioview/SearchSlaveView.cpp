@@ -1,7 +1,5 @@
 #include "radioview/SearchSlaveView.h"
 
-#include "app/rig/DeviceFrame.h"
-#include "app/rig/Rig.h"
 #include "platform/afx/Ddx.h"
 #include "platform/instruments/EventIds.h"
 #include "platform/records/EngineCommands.h"
@@ -12,6 +10,8 @@
 #include "radioview/App.h"
 #include "radioview/PanelFrame.h"
 #include "radioview/RadioView.h"
+#include "rig/DeviceFrame.h"
+#include "rig/Rig.h"
 
 #include <algorithm>
 #include <cmath>

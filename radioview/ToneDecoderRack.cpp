@@ -1,7 +1,5 @@
 #include "radioview/ToneDecoderRack.h"
 
-#include "app/rig/DeviceFrame.h"
-#include "app/rig/Rig.h"
 #include "platform/engine/EngineApi.h"
 #include "platform/records/EngineStatus.h"
 #include "platform/records/PrivateMessages.h"
@@ -10,6 +8,8 @@
 #include "platform/tessary/audio/AudioLog.h"
 #include "platform/tessary/model/Object.h"
 #include "platform/tessary/model/Radio.h"
+#include "rig/DeviceFrame.h"
+#include "rig/Rig.h"
 
 IMPLEMENT_DYNAMIC(CToneDecoderRack, CChannelRack)
 

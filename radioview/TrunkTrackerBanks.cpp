@@ -1,12 +1,12 @@
 // The trunk-tracker panel's banks: the bank buttons and strips, the ID-group matrix and the
 // scan/search mode column, as the user asks for them and as the scanner reports them.
-#include "app/rig/Rig.h"
 #include "platform/records/DeviceStatus.h"
 #include "platform/records/EngineCommands.h"
 #include "platform/tessary/app/ScanApp.h"
 #include "platform/tessary/model/Radio.h"
 #include "radioview/TrunkTrackerView.h"
 #include "resources/ResourceIds.h"
+#include "rig/Rig.h"
 
 #include <algorithm>
 

@@ -1,7 +1,5 @@
 // The trunk-tracker panel's keys that carry more than their key code: "Hold", "Att", "L/O",
 // "Reset", "Mini Bar", "Scan List", "Record", "@", the digits and the service search.
-#include "app/rig/DeviceFrame.h"
-#include "app/rig/Rig.h"
 #include "platform/records/DeviceStatus.h"
 #include "platform/records/EngineCommands.h"
 #include "platform/records/EngineStatus.h"
@@ -13,6 +11,8 @@
 #include "radioview/PanelFrame.h"
 #include "radioview/ServiceSearchDlg.h"
 #include "radioview/TrunkTrackerView.h"
+#include "rig/DeviceFrame.h"
+#include "rig/Rig.h"
 
 #include <memory>
 

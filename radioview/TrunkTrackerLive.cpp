@@ -1,7 +1,6 @@
 // The trunk-tracker panel's live text commands: an edit of a channel, a talkgroup ID, a search
 // range or a bank in the scan list is sent to the scanner at once as the lines it would be
 // programmed with, so that it follows the edit without a memory transfer.
-#include "app/rig/Rig.h"
 #include "platform/tessary/app/ObjectHint.h"
 #include "platform/tessary/model/Bank.h"
 #include "platform/tessary/model/Chan.h"
@@ -15,6 +14,7 @@
 #include "programming/RadioSettingsRecord.h"
 #include "programming/TrunkCommandCodec.h"
 #include "radioview/TrunkTrackerView.h"
+#include "rig/Rig.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,7 +1,5 @@
 // The trunk-tracker panel's status display: the current channel and bank, the name lines, the
 // status line and tag, the lamps, the talkgroup on the ID display, and the recalls.
-#include "app/rig/DeviceFrame.h"
-#include "app/rig/Rig.h"
 #include "platform/records/DeviceStatus.h"
 #include "platform/records/EngineCommands.h"
 #include "platform/records/EngineStatus.h"
@@ -20,6 +18,8 @@
 #include "radioview/TrunkStatusTable.h"
 #include "radioview/TrunkTrackerView.h"
 #include "resources/ResourceIds.h"
+#include "rig/DeviceFrame.h"
+#include "rig/Rig.h"
 
 #include <algorithm>
 #include <cstdlib>

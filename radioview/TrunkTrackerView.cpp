@@ -2,8 +2,6 @@
 // logger's live rule and the replay displays.
 #include "radioview/TrunkTrackerView.h"
 
-#include "app/rig/DeviceFrame.h"
-#include "app/rig/Rig.h"
 #include "platform/afx/Ddx.h"
 #include "platform/instruments/EventIds.h"
 #include "platform/records/EngineCommands.h"
@@ -18,6 +16,8 @@
 #include "radioview/App.h"
 #include "radioview/PanelFrame.h"
 #include "resources/ResourceIds.h"
+#include "rig/DeviceFrame.h"
+#include "rig/Rig.h"
 
 #include <algorithm>
 #include <ctime>

@@ -1,12 +1,12 @@
 // The analyzer's receiver settings: the filter, mode and option selectors and the three knobs,
 // filled from the radio, and their events; the four-way switch's pan and zoom.
-#include "app/rig/Rig.h"
 #include "platform/tessary/app/SweepDoc.h"
 #include "platform/tessary/model/Format.h"
 #include "platform/tessary/model/Radio.h"
 #include "platform/win/core/Hooks.h"
 #include "resources/AnalyzerIds.h"
-#include "spectrum/ModeTables.h"
+#include "rig/ModeTables.h"
+#include "rig/Rig.h"
 #include "spectrum/RFAnalyzerView.h"
 
 #include <algorithm>

@@ -1,6 +1,5 @@
 #include "spectrum/RFAnalyzerFrame.h"
 
-#include "app/rig/Rig.h"
 #include "audio/AudioRack.h"
 #include "platform/afx/CCreateContext.h"
 #include "platform/afx/res/DialogTemplate.h"
@@ -8,6 +7,7 @@
 #include "platform/records/PrivateMessages.h"
 #include "platform/win/core/SystemInfo.h"
 #include "resources/ResourceIds.h"
+#include "rig/Rig.h"
 #include "spectrum/RFBandScopeView.h"
 #include "spectrum/SweepView.h"
 

@@ -1,5 +1,4 @@
 // The analyzer's traces, markers, pan and zoom, commands and control events.
-#include "app/rig/Rig.h"
 #include "platform/afx/CFrameWnd.h"
 #include "platform/records/PrivateMessages.h"
 #include "platform/tessary/app/BandSelect.h"
@@ -10,7 +9,8 @@
 #include "platform/win/core/Hooks.h"
 #include "radioview/App.h"
 #include "resources/AnalyzerIds.h"
-#include "spectrum/ModeTables.h"
+#include "rig/ModeTables.h"
+#include "rig/Rig.h"
 #include "spectrum/RFAnalyzerFrame.h"
 #include "spectrum/RFAnalyzerView.h"
 

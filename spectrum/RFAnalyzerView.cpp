@@ -1,6 +1,5 @@
 #include "spectrum/RFAnalyzerView.h"
 
-#include "app/rig/Rig.h"
 #include "platform/afx/CFrameWnd.h"
 #include "platform/afx/Ddx.h"
 #include "platform/afx/EventSinkMap.h"
@@ -13,7 +12,8 @@
 #include "platform/tessary/model/Rounding.h"
 #include "platform/win/core/Hooks.h"
 #include "resources/AnalyzerIds.h"
-#include "spectrum/ModeTables.h"
+#include "rig/ModeTables.h"
+#include "rig/Rig.h"
 #include "spectrum/RFAnalyzerFrame.h"
 
 #include <algorithm>

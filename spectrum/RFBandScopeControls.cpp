@@ -1,6 +1,5 @@
 // The band scope's face: its controls bound and built from the radio, refreshed from the sweep
 // settings, its commands and control events, and the settings it keeps.
-#include "app/rig/Rig.h"
 #include "platform/afx/CFrameWnd.h"
 #include "platform/afx/Ddx.h"
 #include "platform/afx/EventSinkMap.h"
@@ -16,7 +15,8 @@
 #include "platform/win/core/NoCase.h"
 #include "radioview/App.h"
 #include "resources/BandScopeIds.h"
-#include "spectrum/ModeTables.h"
+#include "rig/ModeTables.h"
+#include "rig/Rig.h"
 #include "spectrum/RFAnalyzerFrame.h"
 #include "spectrum/RFBandScopeView.h"
 

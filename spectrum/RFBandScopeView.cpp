@@ -1,6 +1,5 @@
 #include "spectrum/RFBandScopeView.h"
 
-#include "app/rig/Rig.h"
 #include "audio/AudioRack.h"
 #include "platform/afx/CFrameWnd.h"
 #include "platform/engine/EngineApi.h"
@@ -17,6 +16,7 @@
 #include "platform/win/core/MessageBox.h"
 #include "radioview/App.h"
 #include "resources/BandScopeIds.h"
+#include "rig/Rig.h"
 #include "spectrum/RFAnalyzerFrame.h"
 
 #include <algorithm>

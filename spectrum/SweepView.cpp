@@ -1,6 +1,5 @@
 #include "spectrum/SweepView.h"
 
-#include "app/rig/Rig.h"
 #include "platform/afx/CCreateContext.h"
 #include "platform/afx/CDocTemplate.h"
 #include "platform/afx/CFrameWnd.h"
@@ -17,6 +16,7 @@
 #include "platform/win/core/MessageBox.h"
 #include "platform/win/sys/Paths.h"
 #include "resources/ResourceIds.h"
+#include "rig/Rig.h"
 
 #include <algorithm>
 #include <array>

@@ -1,10 +1,10 @@
 // The receiver settings both sweep displays take from the radio: the range it can sweep, a row of
 // its bandwidth table, selectors filled with its lists and the knobs it offers.
-#include "app/rig/Rig.h"
 #include "platform/instruments/CiAnalogOutputX.h"
 #include "platform/instruments/CiKnobX.h"
 #include "platform/instruments/CiModeComboBoxX.h"
 #include "platform/tessary/model/Radio.h"
+#include "rig/Rig.h"
 #include "spectrum/SweepView.h"
 
 #include <algorithm>

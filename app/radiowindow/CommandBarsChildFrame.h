@@ -3,7 +3,7 @@
 // runtime class with this frame as their site, kept in the profile under a name (options, bar
 // state and shortcuts), and deleted with the frame.
 
-#include "app/rig/DeviceFrame.h"
+#include "rig/DeviceFrame.h"
 
 class CXTPCommandBars;
 

@@ -4,7 +4,6 @@
 #include "app/HalbridgeApp.h"
 #include "app/IsOneOf.h"
 #include "app/radiowindow/ToolView.h"
-#include "app/rig/Rig.h"
 #include "audio/AudioLogClient.h"
 #include "audio/AudioView.h"
 #include "platform/afx/CCreateContext.h"
@@ -26,6 +25,7 @@
 #include "radioview/RadioView.h"
 #include "radioview/SearchSlaveView.h"
 #include "radioview/ToneDecoderRack.h"
+#include "rig/Rig.h"
 
 #include <algorithm>
 

@@ -1,13 +1,13 @@
 // The radio window's audio logger commands, passed to the logger of its rig when it has one, and
 // its part in the logger's display mirror.
 #include "app/radiowindow/RadioFrame.h"
-#include "app/rig/Rig.h"
 #include "audio/AudioLogClient.h"
 #include "audio/AudioView.h"
 #include "platform/records/Dal.h"
 #include "platform/records/DeviceStatus.h"
 #include "platform/tessary/audio/AudioLog.h"
 #include "radioview/RadioView.h"
+#include "rig/Rig.h"
 
 #include <strings.h>
 

@@ -1,7 +1,6 @@
 // Closing a radio window: what it keeps for the next window of the radio and what it gives back
 // to the rig.
 #include "app/radiowindow/RadioFrame.h"
-#include "app/rig/Rig.h"
 #include "audio/AudioLogClient.h"
 #include "platform/records/EngineStatus.h"
 #include "platform/tessary/app/RosterDoc.h"
@@ -13,6 +12,7 @@
 #include "radioview/App.h"
 #include "radioview/ChannelRack.h"
 #include "radioview/RadioView.h"
+#include "rig/Rig.h"
 
 #include <memory>
 

@@ -1,7 +1,6 @@
 // The radio window's engine commands: lock-outs, the hold, the engine setting, stored IDs and the
 // lock-outs of the whole scan list.
 #include "app/radiowindow/RadioFrame.h"
-#include "app/rig/Rig.h"
 #include "platform/afx/CCmdUI.h"
 #include "platform/records/EngineCommands.h"
 #include "platform/records/EngineStates.h"
@@ -13,6 +12,7 @@
 #include "platform/tessary/model/ScanHelpers.h"
 #include "platform/win/core/MessageBox.h"
 #include "radioview/RadioView.h"
+#include "rig/Rig.h"
 
 #include <memory>
 

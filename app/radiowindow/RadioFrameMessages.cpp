@@ -2,8 +2,6 @@
 // panel's private messages.
 #include "app/IsOneOf.h"
 #include "app/radiowindow/RadioFrame.h"
-#include "app/rig/EngineProgressDlg.h"
-#include "app/rig/Rig.h"
 #include "platform/records/DeviceStatus.h"
 #include "platform/records/EngineStates.h"
 #include "platform/records/EngineStatus.h"
@@ -12,6 +10,8 @@
 #include "platform/tessary/model/Roster.h"
 #include "platform/win/core/Clock.h"
 #include "radioview/RadioView.h"
+#include "rig/EngineProgressDlg.h"
+#include "rig/Rig.h"
 
 #include <cstring>
 #include <memory>

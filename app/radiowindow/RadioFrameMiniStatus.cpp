@@ -1,13 +1,13 @@
 // The radio window's mini status command: a small always-on-top window with the radio's S-meter,
 // set up like the front panel's meter.
 #include "app/radiowindow/RadioFrame.h"
-#include "app/rig/Rig.h"
 #include "platform/afx/CCmdUI.h"
 #include "platform/instruments/CiAngularGaugeX.h"
 #include "platform/tessary/app/ScanApp.h"
 #include "platform/tessary/model/Radio.h"
 #include "radioview/MiniStatusWnd.h"
 #include "radioview/RadioView.h"
+#include "rig/Rig.h"
 
 #include <cmath>
 

@@ -1,7 +1,5 @@
 // Starting and pausing the radio of a radio window.
 #include "app/radiowindow/RadioFrame.h"
-#include "app/rig/EngineView.h"
-#include "app/rig/Rig.h"
 #include "platform/engine/EngineApi.h"
 #include "platform/records/DeviceStatus.h"
 #include "platform/records/EngineCommands.h"
@@ -15,6 +13,8 @@
 #include "platform/win/core/MessageBox.h"
 #include "radioview/App.h"
 #include "radioview/RadioView.h"
+#include "rig/EngineView.h"
+#include "rig/Rig.h"
 
 #include <cstdlib>
 #include <cstring>

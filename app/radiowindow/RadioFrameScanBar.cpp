@@ -1,7 +1,6 @@
 // The radio window's "Scan" bar: built from its resource, reconciled with simple mode, shown with
 // the buttons this radio can use, and locked against customizing.
 #include "app/radiowindow/RadioFrame.h"
-#include "app/rig/Rig.h"
 #include "platform/afx/CCmdUI.h"
 #include "platform/tessary/app/ScanApp.h"
 #include "platform/tessary/model/Radio.h"
@@ -9,6 +8,7 @@
 #include "platform/toolkit/CXTPToolBar.h"
 #include "radioview/App.h"
 #include "resources/ResourceIds.h"
+#include "rig/Rig.h"
 
 namespace {
 

@@ -1,8 +1,6 @@
 // The radio window's scan list commands: another list, save as, reset, the upload from the radio,
 // storing the tuned VFO, the radio's group settings and the list's edit commands.
 #include "app/radiowindow/RadioFrame.h"
-#include "app/rig/EngineCheckHold.h"
-#include "app/rig/Rig.h"
 #include "platform/tessary/app/RadioGroupSettings.h"
 #include "platform/tessary/app/RosterDoc.h"
 #include "platform/tessary/app/ScanApp.h"
@@ -15,6 +13,8 @@
 #include "programming/ScanListView.h"
 #include "radioview/App.h"
 #include "radioview/RadioView.h"
+#include "rig/EngineCheckHold.h"
+#include "rig/Rig.h"
 
 #include <algorithm>
 #include <cmath>

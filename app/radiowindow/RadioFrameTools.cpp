@@ -1,13 +1,13 @@
 // The radio window's tools: the sweep windows it opens for its radio, the engine diagnostics tabs,
 // the activity log and clearing the history.
 #include "app/radiowindow/RadioFrame.h"
-#include "app/rig/EngineView.h"
-#include "app/rig/Rig.h"
 #include "platform/afx/CMultiDocTemplate.h"
 #include "programming/DocTemplateById.h"
 #include "radioview/HistView.h"
 #include "radioview/RadioView.h"
 #include "resources/ResourceIds.h"
+#include "rig/EngineView.h"
+#include "rig/Rig.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The radio window's view type: the setting it changes for the radio's next window, and the
 // checks of the type this window was built with.
 #include "app/radiowindow/RadioFrame.h"
-#include "app/rig/Rig.h"
 #include "platform/afx/CCmdUI.h"
 #include "platform/tessary/app/ScanApp.h"
 #include "platform/win/core/MessageBox.h"
+#include "rig/Rig.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "app/wizard/Wizard.h"
 
-#include "app/rig/Rig.h"
 #include "app/wizard/WizardPages.h"
 #include "app/wizard/WizardTexts.h"
 #include "platform/afx/CRuntimeClass.h"
@@ -12,6 +11,7 @@
 #include "platform/win/core/Hooks.h"
 #include "platform/win/core/MessageBox.h"
 #include "radioview/App.h"
+#include "rig/Rig.h"
 
 #include <cstdio>
 #include <string>

@@ -1,5 +1,4 @@
 // Finish: what each task's last step makes, opens or transfers.
-#include "app/rig/Rig.h"
 #include "app/wizard/Wizard.h"
 #include "app/wizard/WizardPages.h"
 #include "platform/afx/CDocTemplate.h"
@@ -13,6 +12,7 @@
 #include "platform/tessary/model/Roster.h"
 #include "radioview/App.h"
 #include "resources/ResourceIds.h"
+#include "rig/Rig.h"
 
 namespace {
 

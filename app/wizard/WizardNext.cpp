@@ -1,5 +1,4 @@
 // Next and Back: the file checks, the step tables, the transfers and the sweep range.
-#include "app/rig/Rig.h"
 #include "app/wizard/Wizard.h"
 #include "app/wizard/WizardPages.h"
 #include "platform/afx/CWinApp.h"
@@ -18,6 +17,7 @@
 #include "programming/Loader.h"
 #include "radioview/App.h"
 #include "resources/ResourceIds.h"
+#include "rig/Rig.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,6 +1,5 @@
 // Showing a step: the page's texts, choices, icon and range, and the sheet's buttons.
 #include "app/IsOneOf.h"
-#include "app/rig/Rig.h"
 #include "app/wizard/Wizard.h"
 #include "app/wizard/WizardPages.h"
 #include "app/wizard/WizardTexts.h"
@@ -11,6 +10,7 @@
 #include "platform/win/controls/ControlMessages.h"
 #include "platform/win/sys/Files.h"
 #include "resources/ResourceIds.h"
+#include "rig/Rig.h"
 
 namespace {
 

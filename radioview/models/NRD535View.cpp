@@ -1,12 +1,12 @@
 #include "radioview/models/NRD535View.h"
 
-#include "app/rig/Rig.h"
 #include "platform/afx/Ddx.h"
 #include "platform/instruments/EventIds.h"
 #include "platform/tessary/app/ScanApp.h"
 #include "platform/tessary/model/Radio.h"
 #include "radioview/models/ModeSwitch.h"
 #include "resources/ResourceIds.h"
+#include "rig/Rig.h"
 
 #include <cmath>
 

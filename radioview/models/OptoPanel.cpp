@@ -1,11 +1,11 @@
 #include "radioview/models/OptoPanel.h"
 
-#include "app/rig/Rig.h"
 #include "platform/afx/Ddx.h"
 #include "platform/records/EngineStatus.h"
 #include "radioview/models/DecoderDisplay.h"
 #include "radioview/models/ModeSwitch.h"
 #include "resources/ResourceIds.h"
+#include "rig/Rig.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,6 +1,5 @@
 #include "radioview/models/PcrPanel.h"
 
-#include "app/rig/Rig.h"
 #include "platform/afx/Ddx.h"
 #include "platform/instruments/EventIds.h"
 #include "platform/tessary/app/ScanApp.h"
@@ -10,6 +9,7 @@
 #include "radioview/models/DecoderDisplay.h"
 #include "radioview/models/ModeSwitch.h"
 #include "resources/ResourceIds.h"
+#include "rig/Rig.h"
 
 #include <algorithm>
 #include <cmath>

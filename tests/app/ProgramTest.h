@@ -4,17 +4,17 @@
 // the program starts it. The wizard is not shown at start-up unless a test asks for it.
 
 #include "app/HalbridgeApp.h"
-#include "app/rig/Rig.h"
-#include "app/rig/RigList.h"
 #include "platform/afx/CFrameWnd.h"
 #include "platform/afx/ModalScript.h"
 #include "platform/engine/EngineSim.h"
 #include "platform/testkit/AppRun.h"
 #include "platform/win/store/PrivateProfile.h"
 #include "platform/win/store/Registry.h"
-#include "platform/win/sys/Shell.h"
 #include "platform/win/sys/FakeModules.h"
+#include "platform/win/sys/Shell.h"
 #include "resources/program/ProgramResources.h"
+#include "rig/Rig.h"
+#include "rig/RigList.h"
 #include "tests/platform/tessary/ModelTest.h"
 
 #include <memory>

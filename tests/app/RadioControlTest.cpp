@@ -1,10 +1,10 @@
 #include "app/radiowindow/RadioFrame.h"
-#include "app/rig/RadioSelectDlg.h"
 #include "platform/afx/CDocument.h"
 #include "platform/afx/Input.h"
 #include "platform/tessary/model/File.h"
 #include "radioview/RadioView.h"
 #include "resources/ResourceIds.h"
+#include "rig/RadioSelectDlg.h"
 #include "tests/app/radiowindow/RadioWindowTest.h"
 
 #include <filesystem>

@@ -1,7 +1,6 @@
 // The sample radios' groups and scan lists: as the build writes them beside the program, as a first
 // start copies them into the documents folder, and as the simulated radios scan them.
 #include "app/radiowindow/RadioFrame.h"
-#include "app/rig/RadioSelectDlg.h"
 #include "platform/afx/CDocument.h"
 #include "platform/afx/Input.h"
 #include "platform/engine/EngineApi.h"
@@ -21,6 +20,7 @@
 #include "programming/ScanListView.h"
 #include "resources/ResourceIds.h"
 #include "resources/program/TransferIds.h"
+#include "rig/RadioSelectDlg.h"
 #include "tests/app/ProgramTest.h"
 
 #include <cstdlib>

@@ -5,8 +5,8 @@
 #include "platform/tessary/audio/AudioCalls.h"
 #include "platform/win/core/Clock.h"
 #include "platform/win/store/PrivateProfile.h"
-#include "tests/app/rig/RigTest.h"
 #include "tests/platform/tessary/audio/RecordingFileReader.h"
+#include "tests/rig/RigTest.h"
 
 #include <memory>
 #include <string>

@@ -4,7 +4,7 @@
 #include "audio/AudioLogClient.h"
 #include "audio/LoggerWindow.h"
 #include "radioview/RadioView.h"
-#include "tests/app/rig/RigTest.h"
+#include "tests/rig/RigTest.h"
 
 #include <functional>
 #include <ostream>

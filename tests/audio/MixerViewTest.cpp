@@ -3,7 +3,6 @@
 #include "audio/MixerView.h"
 
 #include "app/HalbridgeApp.h"
-#include "app/rig/Rig.h"
 #include "platform/records/MixerLines.h"
 #include "platform/tessary/audio/AudioLog.h"
 #include "platform/tessary/audio/Mixer.h"
@@ -12,6 +11,7 @@
 #include "platform/win/mm/Devices.h"
 #include "platform/win/mm/SimAudio.h"
 #include "resources/program/ProgramResources.h"
+#include "rig/Rig.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,5 @@
 // The front panel's side of the radio's audio logger: the recorder lamp, the hold switch, the
 // volume knob, the recording mark, the replayed channel and the "CL" button.
-#include "app/rig/Rig.h"
 #include "platform/instruments/Gestures.h"
 #include "platform/records/DeviceStatus.h"
 #include "platform/tessary/app/RosterDoc.h"
@@ -14,6 +13,7 @@
 #include "platform/win/core/Scheduler.h"
 #include "programming/ScanListView.h"
 #include "radioview/MiniStatusWnd.h"
+#include "rig/Rig.h"
 #include "tests/radioview/FrontPanelTest.h"
 
 #include <algorithm>

@@ -1,11 +1,11 @@
 #include "tests/radioview/ChosenPanelFrame.h"
 
-#include "app/rig/Rig.h"
 #include "platform/afx/CMultiDocTemplate.h"
 #include "platform/afx/CWinApp.h"
 #include "platform/tessary/app/RosterDoc.h"
 #include "radioview/RadioView.h"
 #include "resources/ResourceIds.h"
+#include "rig/Rig.h"
 
 IMPLEMENT_DYNCREATE(CChosenPanelFrame, CRadioFrame)
 

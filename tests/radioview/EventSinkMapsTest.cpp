@@ -99,7 +99,7 @@ std::size_t EntriesIn(const std::string& text) {
 // The maps by class, with the ON_EVENT lists that helper macros give the maps that use them.
 std::map<std::string, SinkMap> ProgramSinkMaps() {
     std::vector<std::string> texts;
-    for (const char* folder : {"app", "radioview", "audio", "spectrum", "programming"}) {
+    for (const char* folder : {"rig", "app", "radioview", "audio", "spectrum", "programming"}) {
         for (const auto& entry :
              fs::recursive_directory_iterator(fs::path(HB_SOURCE_DIR) / folder)) {
             const std::string extension = entry.path().extension().string();

@@ -8,7 +8,7 @@
 #include "platform/tessary/model/Format.h"
 #include "platform/tessary/model/UserIdEntry.h"
 #include "resources/ResourceIds.h"
-#include "tests/app/rig/RigTest.h"
+#include "tests/rig/RigTest.h"
 
 #include <array>
 #include <string>

@@ -1,5 +1,3 @@
-#include "app/rig/Rig.h"
-#include "app/rig/RigList.h"
 #include "platform/afx/CMDIFrameWnd.h"
 #include "platform/instruments/Dispids.h"
 #include "platform/records/DeviceStatus.h"
@@ -7,6 +5,8 @@
 #include "platform/tessary/audio/AudioLog.h"
 #include "platform/tessary/model/Radio.h"
 #include "radioview/MiniStatusWnd.h"
+#include "rig/Rig.h"
+#include "rig/RigList.h"
 #include "tests/radioview/FrontPanelTest.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "radioview/BCT8View.h"
 #include "radioview/BlandView.h"
 #include "radioview/TrunkTrackerView.h"
-#include "tests/app/rig/RigTest.h"
+#include "tests/rig/RigTest.h"
 
 #include <gtest/gtest.h>
 

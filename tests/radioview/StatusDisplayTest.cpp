@@ -1,12 +1,12 @@
 // The front panel's status display: engine and device status records turned into lamps, meter,
 // channel text, VFO 0 and the mini status line, and the instruments put on a channel record.
-#include "app/rig/Rig.h"
 #include "platform/instruments/Gestures.h"
 #include "platform/records/DeviceStatus.h"
 #include "platform/records/EngineStatus.h"
 #include "platform/tessary/model/Chan.h"
 #include "platform/tessary/model/Radio.h"
 #include "radioview/MiniStatusWnd.h"
+#include "rig/Rig.h"
 #include "tests/radioview/FrontPanelTest.h"
 
 #include <memory>

@@ -1,4 +1,3 @@
-#include "app/rig/Rig.h"
 #include "platform/afx/CMiniFrameWnd.h"
 #include "platform/engine/EngineApi.h"
 #include "platform/engine/EngineSim.h"
@@ -15,6 +14,7 @@
 #include "platform/tessary/model/RosterEntry.h"
 #include "radioview/ChannelRack.h"
 #include "radioview/ToneDecoderRack.h"
+#include "rig/Rig.h"
 #include "tests/app/radiowindow/RadioWindowTest.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,6 @@
 // The sample trunk tracker that a first start sets up, in its radio window on the test clock: the
 // panel follows the simulated scanner through its banks, talkgroups and mode changes.
 #include "app/radiowindow/RadioFrame.h"
-#include "app/rig/RadioSelectDlg.h"
-#include "app/rig/Rig.h"
 #include "platform/afx/Input.h"
 #include "platform/instruments/Gestures.h"
 #include "platform/records/EngineCommands.h"
@@ -16,6 +14,8 @@
 #include "radioview/TrunkStatusTable.h"
 #include "radioview/TrunkTrackerView.h"
 #include "resources/ResourceIds.h"
+#include "rig/RadioSelectDlg.h"
+#include "rig/Rig.h"
 #include "tests/app/ProgramTest.h"
 
 #include <set>

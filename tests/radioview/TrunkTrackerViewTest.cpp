@@ -1,7 +1,6 @@
 #include "radioview/TrunkTrackerView.h"
 
 #include "app/radiowindow/RadioFrame.h"
-#include "app/rig/Rig.h"
 #include "audio/AudioLogClient.h"
 #include "platform/instruments/Dispids.h"
 #include "platform/instruments/Gestures.h"
@@ -22,6 +21,7 @@
 #include "platform/tessary/model/Radio.h"
 #include "platform/tessary/model/Roster.h"
 #include "programming/ScanListView.h"
+#include "rig/Rig.h"
 #include "tests/radioview/FrontPanelTest.h"
 #include "tests/radioview/SpinArrows.h"
 

@@ -7,7 +7,7 @@
 #include "platform/win/core/Clock.h"
 #include "programming/RadioLog.h"
 #include "resources/program/ProgramResources.h"
-#include "tests/app/rig/RigTest.h"
+#include "tests/rig/RigTest.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "programming/LoadObjects.h"
 #include "programming/Loader.h"
 #include "programming/TransferCursor.h"
-#include "tests/app/rig/RigTest.h"
+#include "tests/rig/RigTest.h"
 
 namespace hb::app::test {
 namespace {

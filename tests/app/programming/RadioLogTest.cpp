@@ -7,8 +7,8 @@
 #include "platform/tessary/app/LogControls.h"
 #include "platform/win/core/Clock.h"
 #include "resources/program/ProgramResources.h"
-#include "tests/app/rig/RigTest.h"
 #include "tests/platform/tessary/app/DbaseFileRules.h"
+#include "tests/rig/RigTest.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -16,7 +16,7 @@
 #include "resources/program/ProgramResources.h"
 #include "resources/program/TransferIds.h"
 #include "tests/app/programming/EngineQuestions.h"
-#include "tests/app/rig/RigTest.h"
+#include "tests/rig/RigTest.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,7 +1,6 @@
 // A whole memory transfer with a radio that keeps its memories: the radio chosen and claimed, the
 // dialogs, what reaches the radio and comes back into the group, and how every way out releases
 // the radio and closes the progress window.
-#include "app/rig/Rig.h"
 #include "platform/afx/Input.h"
 #include "platform/afx/ModalScript.h"
 #include "platform/engine/EngineSim.h"
@@ -16,9 +15,10 @@
 #include "programming/Loader.h"
 #include "resources/program/ProgramResources.h"
 #include "resources/program/TransferIds.h"
+#include "rig/Rig.h"
 #include "tests/app/programming/FaultyDevice.h"
 #include "tests/app/programming/TransferErrors.h"
-#include "tests/app/rig/RigTest.h"
+#include "tests/rig/RigTest.h"
 
 #include <algorithm>
 #include <cctype>

@@ -2,15 +2,15 @@
 // Fixture for the transfer tests: a trunk tracker of type 43 on the simulated port, whose radio
 // speaks the text protocol, a loader connected to it over an owner window with its progress
 // dialog open, and a record of every box shown, with the clock when it came.
-#include "app/rig/Rig.h"
 #include "platform/engine/sim/SimRadio.h"
 #include "platform/engine/sim/SimRadios.h"
 #include "platform/win/core/Clock.h"
 #include "platform/win/core/MessageBox.h"
 #include "programming/Loader.h"
 #include "resources/program/ProgramResources.h"
+#include "rig/Rig.h"
 #include "tests/app/programming/EngineQuestions.h"
-#include "tests/app/rig/RigTest.h"
+#include "tests/rig/RigTest.h"
 
 #include <deque>
 #include <string>

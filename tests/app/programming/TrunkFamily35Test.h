@@ -3,7 +3,6 @@
 // simulated port, a group laid out as the radio is, the engine's question and the bank choice
 // answered, and what the radio was sent. A loader may also be connected by hand, as a transfer
 // stands before its first command, to drive one routine.
-#include "app/rig/Rig.h"
 #include "platform/afx/Input.h"
 #include "platform/afx/ModalScript.h"
 #include "platform/engine/device/LinkSettings.h"
@@ -16,9 +15,10 @@
 #include "programming/Loader.h"
 #include "resources/program/ProgramResources.h"
 #include "resources/program/TransferIds.h"
+#include "rig/Rig.h"
 #include "tests/app/programming/EngineQuestions.h"
 #include "tests/app/programming/FaultyDevice.h"
-#include "tests/app/rig/RigTest.h"
+#include "tests/rig/RigTest.h"
 
 #include <algorithm>
 #include <array>

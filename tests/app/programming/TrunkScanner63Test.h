@@ -3,7 +3,6 @@
 // port, a group with the banks, channels, IDs and ranges a test builds, transfers run by the
 // driver with the banks and settings a test chooses, and every line the radio was sent, with the
 // clock when it came. Tests may watch the lines as they come, and answer boxes in turn.
-#include "app/rig/Rig.h"
 #include "platform/afx/Input.h"
 #include "platform/afx/ModalScript.h"
 #include "platform/engine/SimState.h"
@@ -18,8 +17,9 @@
 #include "programming/RadioSettingsRecord.h"
 #include "resources/program/ProgramResources.h"
 #include "resources/program/TransferIds.h"
+#include "rig/Rig.h"
 #include "tests/app/programming/EngineQuestions.h"
-#include "tests/app/rig/RigTest.h"
+#include "tests/rig/RigTest.h"
 
 #include <algorithm>
 #include <deque>

@@ -3,7 +3,6 @@
 // test's type on the simulated port, a group document of its type, the bank choice answered as
 // each test asks, and what the radio was sent, with the engine's pauses in their place among the
 // commands.
-#include "app/rig/Rig.h"
 #include "platform/afx/Input.h"
 #include "platform/afx/ModalScript.h"
 #include "platform/engine/EngineSim.h"
@@ -17,10 +16,11 @@
 #include "programming/Loader.h"
 #include "resources/program/ProgramResources.h"
 #include "resources/program/TransferIds.h"
+#include "rig/Rig.h"
 #include "tests/app/programming/EngineQuestions.h"
 #include "tests/app/programming/FaultyDevice.h"
 #include "tests/app/programming/TransferErrors.h"
-#include "tests/app/rig/RigTest.h"
+#include "tests/rig/RigTest.h"
 
 #include <set>
 #include <string>

@@ -1,5 +1,5 @@
 #include "platform/toolkit/CXTPCommandBars.h"
-#include "tests/app/rig/DeviceFrameFixture.h"
+#include "tests/rig/DeviceFrameFixture.h"
 
 namespace hb::app::test {
 namespace {

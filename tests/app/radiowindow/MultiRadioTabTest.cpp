@@ -1,11 +1,11 @@
 // The "Multi-Radio" tab of a pair's window: the first radio's queue for the second, the pair's
 // priority mode and preempt level, and the second radio's squelch.
-#include "app/rig/Rig.h"
 #include "platform/instruments/Gestures.h"
 #include "platform/records/EngineCommands.h"
 #include "platform/records/EngineStatus.h"
 #include "platform/tessary/model/Radio.h"
 #include "radioview/SearchSlaveView.h"
+#include "rig/Rig.h"
 #include "tests/app/radiowindow/RadioWindowTest.h"
 
 #include <cmath>

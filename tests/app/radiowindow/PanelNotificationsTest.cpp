@@ -1,8 +1,8 @@
-#include "app/rig/EngineProgressDlg.h"
 #include "platform/afx/ModalScript.h"
 #include "platform/instruments/Gestures.h"
 #include "platform/win/core/ModalDepth.h"
 #include "radioview/SearchSlaveView.h"
+#include "rig/EngineProgressDlg.h"
 #include "tests/app/radiowindow/EngineNotificationsTest.h"
 
 namespace hb::app::test {

@@ -7,7 +7,7 @@
 #include "platform/win/core/MessageBox.h"
 #include "tests/app/radiowindow/RadioWindowTest.h"
 #include "tests/app/radiowindow/RecordingPanel.h"
-#include "tests/app/rig/RigTest.h"
+#include "tests/rig/RigTest.h"
 
 #include <utility>
 

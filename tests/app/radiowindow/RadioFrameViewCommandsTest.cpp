@@ -1,4 +1,3 @@
-#include "app/rig/EngineView.h"
 #include "platform/afx/CCmdUI.h"
 #include "platform/afx/CDocTemplate.h"
 #include "platform/afx/CDocument.h"
@@ -18,6 +17,7 @@
 #include "platform/win/core/MessageBox.h"
 #include "radioview/MiniStatusWnd.h"
 #include "resources/ResourceIds.h"
+#include "rig/EngineView.h"
 #include "spectrum/RFAnalyzerFrame.h"
 #include "tests/app/radiowindow/RadioWindowTest.h"
 

@@ -1,7 +1,7 @@
-#include "app/rig/EngineProgressDlg.h"
 #include "platform/afx/ModalScript.h"
 #include "platform/records/PrivateMessages.h"
 #include "platform/win/controls/CommonControls.h"
+#include "rig/EngineProgressDlg.h"
 #include "tests/app/radiowindow/RadioWindowTest.h"
 #include "tests/app/radiowindow/RecordingPanel.h"
 

@@ -8,7 +8,7 @@
 #include "radioview/SearchSlaveView.h"
 #include "radioview/ToneDecoderRack.h"
 #include "resources/program/ProgramResources.h"
-#include "tests/app/rig/RigTest.h"
+#include "tests/rig/RigTest.h"
 
 namespace hb::app::test {
 namespace {

@@ -4,11 +4,11 @@
 // Radio Control command opens it.
 
 #include "app/radiowindow/RadioFrame.h"
-#include "app/rig/RadioSelectDlg.h"
 #include "platform/afx/Input.h"
 #include "platform/tessary/model/File.h"
 #include "radioview/RadioView.h"
 #include "resources/ResourceIds.h"
+#include "rig/RadioSelectDlg.h"
 #include "tests/app/ProgramTest.h"
 
 #include <initializer_list>

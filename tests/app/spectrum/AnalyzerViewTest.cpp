@@ -15,7 +15,7 @@
 #include "platform/win/core/Hooks.h"
 #include "platform/win/gdi/Painting.h"
 #include "resources/AnalyzerIds.h"
-#include "spectrum/ModeTables.h"
+#include "rig/ModeTables.h"
 #include "tests/app/spectrum/SweepFixture.h"
 
 #include <algorithm>

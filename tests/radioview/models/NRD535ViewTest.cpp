@@ -1,7 +1,7 @@
 #include "radioview/models/NRD535View.h"
 
-#include "app/rig/Rig.h"
 #include "platform/tessary/model/Radio.h"
+#include "rig/Rig.h"
 #include "tests/radioview/models/ModelViewTest.h"
 
 #include <cmath>
