@@ -16,7 +16,7 @@
 #include "platform/instruments/CiSwitchLedX.h"
 #include "platform/instruments/CiSwitchSliderX.h"
 #include "platform/toolkit/CXTPButton.h"
-#include "radioview/Rack.h"
+#include "rig/Rack.h"
 
 class CAudioRack : public CRack, public CAudioLogClient {
     DECLARE_DYNAMIC(CAudioRack)

@@ -13,6 +13,7 @@
 #include "programming/ScanListView.h"
 #include "resources/ResourceIds.h"
 #include "resources/program/ScanListIds.h"
+#include "rig/App.h"
 #include "rig/DeviceFrame.h"
 #include "rig/EngineCheckHold.h"
 #include "rig/Rig.h"
@@ -44,10 +45,6 @@ constexpr std::array<ColumnHeading, CScanListGrid::kColumns> kHeadings{{
 constexpr LPCSTR kAudioModes[] = {"None", "Record Field", "All"};
 constexpr LPCSTR kAudioChoices = "None\nRecord Field\nAll\n";
 constexpr LPCSTR kEmpty = "Empty";
-
-CScanApp& App() {
-    return *CScanApp::GetScanApp();
-}
 
 } // namespace
 

@@ -15,6 +15,7 @@
 #include "platform/win/sys/Files.h"
 #include "programming/ViewIcon.h"
 #include "resources/program/ScanListIds.h"
+#include "rig/App.h"
 #include "rig/DeviceFrame.h"
 #include "rig/Rig.h"
 
@@ -43,10 +44,6 @@ constexpr LPCSTR kConversionQuestion =
     "This group is associated with a different type of radio than currently in use. Press OK to "
     "convert to the new radio type or cancel to abort.\n\nNOTE: some data may be lost in the "
     "conversion process.";
-
-CScanApp& App() {
-    return *CScanApp::GetScanApp();
-}
 
 bool HoldsGroup(const RosterEntry& entry) {
     return entry.tag == static_cast<std::uint32_t>(Kind::Group);

@@ -5,8 +5,8 @@
 #include "platform/records/DeviceStatus.h"
 #include "platform/records/EngineCommands.h"
 #include "platform/tessary/app/ScanApp.h"
-#include "radioview/App.h"
 #include "resources/ResourceIds.h"
+#include "rig/App.h"
 #include "rig/Rig.h"
 
 #include <algorithm>

@@ -5,9 +5,9 @@
 #include "platform/records/DtmfRecord.h"
 #include "platform/records/EngineStatus.h"
 #include "platform/tessary/model/Decoder.h"
-#include "radioview/App.h"
 #include "radioview/AppLook.h"
 #include "resources/ResourceIds.h"
+#include "rig/App.h"
 
 #include <cstring>
 #include <string>

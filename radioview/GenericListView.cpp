@@ -4,7 +4,7 @@
 #include "platform/afx/CPrintInfo.h"
 #include "platform/afx/res/AfxIds.h"
 #include "platform/tessary/app/ScanApp.h"
-#include "radioview/App.h"
+#include "rig/App.h"
 
 IMPLEMENT_DYNCREATE(CGenericListView, CXTListView)
 

@@ -6,11 +6,11 @@
 #include "platform/records/EngineStatus.h"
 #include "platform/tessary/audio/AudioLog.h"
 #include "platform/tessary/model/Radio.h"
-#include "radioview/App.h"
 #include "radioview/AppLook.h"
 #include "radioview/PanelFrame.h"
 #include "radioview/RadioView.h"
 #include "resources/ResourceIds.h"
+#include "rig/App.h"
 #include "rig/DeviceFrame.h"
 #include "rig/Rig.h"
 

@@ -14,8 +14,8 @@
 #include "platform/tessary/app/CoolButton.h"
 #include "platform/toolkit/CXTPButton.h"
 #include "radioview/IDDisplay.h"
-#include "radioview/Rack.h"
 #include "radioview/TuningLedMatrix.h"
+#include "rig/Rack.h"
 
 #include <array>
 #include <cstdint>

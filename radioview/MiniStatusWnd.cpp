@@ -4,9 +4,9 @@
 #include "platform/afx/CMDIFrameWnd.h"
 #include "platform/tessary/app/ScanApp.h"
 #include "platform/tessary/model/Radio.h"
-#include "radioview/App.h"
 #include "radioview/PanelFrame.h"
 #include "resources/ResourceIds.h"
+#include "rig/App.h"
 #include "rig/DeviceFrame.h"
 #include "rig/Rig.h"
 

@@ -2,8 +2,8 @@
 
 #include "platform/afx/CDC.h"
 #include "platform/tessary/model/Decoder.h"
-#include "radioview/App.h"
 #include "radioview/AppLook.h"
+#include "rig/App.h"
 
 IMPLEMENT_DYNAMIC(CRadioRack, CRack)
 

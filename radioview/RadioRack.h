@@ -2,7 +2,7 @@
 // The base of the radio window's tone panels: a rack that knows the rig's tone reader and the
 // window holding it. Floating, its frame takes the reader's name as caption.
 
-#include "radioview/Rack.h"
+#include "rig/Rack.h"
 
 class Decoder;
 

@@ -8,10 +8,10 @@
 #include "platform/tessary/audio/AudioSegment.h"
 #include "platform/tessary/model/Roster.h"
 #include "programming/ScanListView.h"
-#include "radioview/App.h"
 #include "radioview/MiniStatusWnd.h"
 #include "radioview/PanelFrame.h"
 #include "radioview/RadioView.h"
+#include "rig/App.h"
 #include "rig/DeviceFrame.h"
 #include "rig/Rig.h"
 

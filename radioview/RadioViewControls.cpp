@@ -1,8 +1,8 @@
 // The instruments' ranges and start values when the panel opens.
 #include "platform/tessary/app/ScanApp.h"
 #include "platform/tessary/model/Radio.h"
-#include "radioview/App.h"
 #include "radioview/RadioView.h"
+#include "rig/App.h"
 #include "rig/Rig.h"
 
 #include <cmath>

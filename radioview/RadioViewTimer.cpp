@@ -3,11 +3,11 @@
 // the radio and the engine in step while it does.
 #include "platform/records/EngineStatus.h"
 #include "platform/win/core/ModalDepth.h"
-#include "radioview/App.h"
 #include "radioview/AppLook.h"
 #include "radioview/PanelFrame.h"
 #include "radioview/RadioView.h"
 #include "resources/ResourceIds.h"
+#include "rig/App.h"
 #include "rig/DeviceFrame.h"
 #include "rig/Rig.h"
 

@@ -7,9 +7,9 @@
 #include "platform/tessary/app/ScanApp.h"
 #include "platform/tessary/model/Radio.h"
 #include "platform/win/controls/CommonControls.h"
-#include "radioview/App.h"
 #include "radioview/PanelFrame.h"
 #include "radioview/RadioView.h"
+#include "rig/App.h"
 #include "rig/DeviceFrame.h"
 #include "rig/Rig.h"
 

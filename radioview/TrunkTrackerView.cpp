@@ -13,9 +13,9 @@
 #include "platform/tessary/model/Radio.h"
 #include "platform/tessary/model/Roster.h"
 #include "platform/win/controls/ControlMessages.h"
-#include "radioview/App.h"
 #include "radioview/PanelFrame.h"
 #include "resources/ResourceIds.h"
+#include "rig/App.h"
 #include "rig/DeviceFrame.h"
 #include "rig/Rig.h"
 

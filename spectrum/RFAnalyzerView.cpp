@@ -12,6 +12,7 @@
 #include "platform/tessary/model/Rounding.h"
 #include "platform/win/core/Hooks.h"
 #include "resources/AnalyzerIds.h"
+#include "rig/App.h"
 #include "rig/ModeTables.h"
 #include "rig/Rig.h"
 #include "spectrum/RFAnalyzerFrame.h"
@@ -121,10 +122,6 @@ constexpr const char* kMarkerKeys[] = {"MarkerOne", "MarkerTwo", "MarkerThree", 
 constexpr int kMarkerDefaults[] = {25, 75, 25, 75};
 constexpr const char* kTraceTitles[] = {"Signal", "Average", "Minimum", "Maximum"};
 constexpr COLORREF kTraceColors[] = {0x00C000, 0xFF8000, 0x0000C0, 0xC000C0};
-
-CScanApp& App() {
-    return *CScanApp::GetScanApp();
-}
 
 // Down to the next multiple of ten, or up to it.
 int FloorTen(int value) {

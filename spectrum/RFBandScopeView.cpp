@@ -14,8 +14,8 @@
 #include "platform/tessary/model/Rounding.h"
 #include "platform/tessary/model/TimeFunctions.h"
 #include "platform/win/core/MessageBox.h"
-#include "radioview/App.h"
 #include "resources/BandScopeIds.h"
+#include "rig/App.h"
 #include "rig/Rig.h"
 #include "spectrum/RFAnalyzerFrame.h"
 

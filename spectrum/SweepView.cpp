@@ -16,6 +16,7 @@
 #include "platform/win/core/MessageBox.h"
 #include "platform/win/sys/Paths.h"
 #include "resources/ResourceIds.h"
+#include "rig/App.h"
 #include "rig/Rig.h"
 
 #include <algorithm>
@@ -47,10 +48,6 @@ constexpr std::size_t kStatusParmOffset = 1423;
 constexpr std::uint32_t kSeedHalfSpan = 100'000;
 constexpr std::uint32_t kSeedStep = 20'000;
 constexpr std::uint32_t kMaxBlockBytes = 0x1000000;
-
-CScanApp& App() {
-    return *CScanApp::GetScanApp();
-}
 
 } // namespace
 

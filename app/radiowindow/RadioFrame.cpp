@@ -19,12 +19,12 @@
 #include "programming/ScanListGroupView.h"
 #include "programming/ScanListRosterView.h"
 #include "programming/ScanListView.h"
-#include "radioview/App.h"
 #include "radioview/ChannelRack.h"
 #include "radioview/HistView.h"
 #include "radioview/RadioView.h"
 #include "radioview/SearchSlaveView.h"
 #include "radioview/ToneDecoderRack.h"
+#include "rig/App.h"
 #include "rig/Rig.h"
 
 #include <algorithm>

@@ -9,9 +9,9 @@
 #include "platform/toolkit/CXTPCommandBars.h"
 #include "platform/win/core/Hooks.h"
 #include "platform/win/core/WaitCursor.h"
-#include "radioview/App.h"
 #include "radioview/ChannelRack.h"
 #include "radioview/RadioView.h"
+#include "rig/App.h"
 #include "rig/Rig.h"
 
 #include <memory>

@@ -11,8 +11,8 @@
 #include "platform/tessary/model/Radio.h"
 #include "platform/tessary/model/Roster.h"
 #include "platform/win/core/MessageBox.h"
-#include "radioview/App.h"
 #include "radioview/RadioView.h"
+#include "rig/App.h"
 #include "rig/EngineView.h"
 #include "rig/Rig.h"
 

@@ -6,8 +6,8 @@
 #include "platform/tessary/model/Radio.h"
 #include "platform/toolkit/CXTPCommandBars.h"
 #include "platform/toolkit/CXTPToolBar.h"
-#include "radioview/App.h"
 #include "resources/ResourceIds.h"
+#include "rig/App.h"
 #include "rig/Rig.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "platform/win/core/WaitCursor.h"
 #include "programming/Loader.h"
 #include "programming/ScanListView.h"
-#include "radioview/App.h"
 #include "radioview/RadioView.h"
+#include "rig/App.h"
 #include "rig/EngineCheckHold.h"
 #include "rig/Rig.h"
 

@@ -10,7 +10,7 @@
 #include "platform/tessary/model/Roster.h"
 #include "platform/win/core/Hooks.h"
 #include "platform/win/core/MessageBox.h"
-#include "radioview/App.h"
+#include "rig/App.h"
 #include "rig/Rig.h"
 
 #include <cstdio>

@@ -10,8 +10,8 @@
 #include "platform/tessary/app/ScanApp.h"
 #include "platform/tessary/model/Radio.h"
 #include "platform/tessary/model/Roster.h"
-#include "radioview/App.h"
 #include "resources/ResourceIds.h"
+#include "rig/App.h"
 #include "rig/Rig.h"
 
 namespace {

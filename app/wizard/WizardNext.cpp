@@ -15,8 +15,8 @@
 #include "platform/win/core/MessageBox.h"
 #include "platform/win/sys/Files.h"
 #include "programming/Loader.h"
-#include "radioview/App.h"
 #include "resources/ResourceIds.h"
+#include "rig/App.h"
 #include "rig/Rig.h"
 
 #include <algorithm>

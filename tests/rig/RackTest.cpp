@@ -1,4 +1,4 @@
-#include "radioview/Rack.h"
+#include "rig/Rack.h"
 
 #include "platform/afx/Afx.h"
 #include "platform/afx/CButton.h"

@@ -1,4 +1,4 @@
-#include "radioview/Rack.h"
+#include "rig/Rack.h"
 
 #include "platform/afx/res/ResourceLoading.h"
 #include "platform/tessary/app/ScanApp.h"
