@@ -35,6 +35,7 @@ namespace hb::radioview {
 enum class SettingKnobKind : std::uint8_t;
 }
 class CRig;
+class CRosterDoc;
 class Object;
 class PanelFrame;
 class Radio;
@@ -65,6 +66,8 @@ public:
     INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
 
     bool IsManualMode() const { return m_manualMode != 0; }
+    // The scan list the panel shows, or null.
+    CRosterDoc* ScanListDoc() const;
     // WM_RADIO_DEVICE_OPEN: the device status is read again.
     LRESULT OnDeviceOpen(WPARAM wParam, LPARAM lParam);
 
@@ -282,6 +285,8 @@ public:
     CToolTipCtrl m_toolTip;
 
 protected:
+    // The scan list's roster, or null.
+    Roster* TheRoster() const;
     void DoDataExchange(CDataExchange* pDX) override;
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnDestroy();
@@ -444,7 +449,6 @@ protected:
     void OnSetFocus(CWnd* pOldWnd);
 
 private:
-    Roster* TheRoster() const;
     // The user-ID entry of the ID heard on `object`, or null.
     Object* UserOf(Object* object, const hb::records::UserId& id, BYTE* alarm = nullptr,
                    BYTE* recordField = nullptr) const;

@@ -2,7 +2,6 @@
 // recorder lamp, the logger's volume knob, the recording mark, the channel replayed while on hold,
 // the meter and VU values, and the button that shows the current channel in the scan list.
 #include "platform/records/DeviceStatus.h"
-#include "platform/tessary/app/RosterDoc.h"
 #include "platform/tessary/app/ScanApp.h"
 #include "platform/tessary/audio/AudioLog.h"
 #include "platform/tessary/audio/AudioSegment.h"
@@ -235,8 +234,7 @@ void CRadioView::OnRecordingMark() {
 }
 
 void CRadioView::OnShowInScanList() {
-    auto* doc = DYNAMIC_DOWNCAST(CRosterDoc, GetDocument());
-    Roster* roster = doc ? doc->GetRoster() : nullptr;
+    Roster* roster = TheRoster();
     if (!roster || !m_rig) {
         return;
     }

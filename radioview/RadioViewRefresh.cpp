@@ -45,8 +45,12 @@ std::string Cut(const std::string& text) {
 
 } // namespace
 
+CRosterDoc* CRadioView::ScanListDoc() const {
+    return DYNAMIC_DOWNCAST(CRosterDoc, GetDocument());
+}
+
 Roster* CRadioView::TheRoster() const {
-    const auto* document = DYNAMIC_DOWNCAST(CRosterDoc, GetDocument());
+    const CRosterDoc* document = ScanListDoc();
     return document ? document->GetRoster() : nullptr;
 }
 

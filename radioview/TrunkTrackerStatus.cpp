@@ -6,7 +6,6 @@
 #include "platform/records/TypeISizeTable.h"
 #include "platform/tessary/app/BandSelect.h"
 #include "platform/tessary/app/ObjectDoc.h"
-#include "platform/tessary/app/RosterDoc.h"
 #include "platform/tessary/model/Format.h"
 #include "platform/tessary/model/Group.h"
 #include "platform/tessary/model/LocateBank.h"
@@ -86,15 +85,13 @@ int CTrunkTrackerView::BankIndexOf(std::uint32_t channel, std::uint32_t channels
 }
 
 Chan* CTrunkTrackerView::CurrentChannel() const {
-    const auto* document = DYNAMIC_DOWNCAST(CRosterDoc, GetDocument());
-    const Roster* roster = document ? document->GetRoster() : nullptr;
+    const Roster* roster = TheRoster();
     return roster && m_currentChannel ? dynamic_cast<Chan*>(roster->TagToObject(m_currentChannel))
                                       : nullptr;
 }
 
 Bank* CTrunkTrackerView::CurrentBank() const {
-    const auto* document = DYNAMIC_DOWNCAST(CRosterDoc, GetDocument());
-    const Roster* roster = document ? document->GetRoster() : nullptr;
+    const Roster* roster = TheRoster();
     return roster && m_currentBank ? dynamic_cast<Bank*>(roster->TagToObject(m_currentBank))
                                    : nullptr;
 }

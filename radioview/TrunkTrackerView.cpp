@@ -6,7 +6,6 @@
 #include "platform/instruments/EventIds.h"
 #include "platform/records/EngineCommands.h"
 #include "platform/tessary/app/ObjectHint.h"
-#include "platform/tessary/app/RosterDoc.h"
 #include "platform/tessary/app/ScanApp.h"
 #include "platform/tessary/audio/AudioLog.h"
 #include "platform/tessary/model/Group.h"
@@ -176,8 +175,7 @@ Radio* CTrunkTrackerView::Model() const {
 }
 
 Group* CTrunkTrackerView::DocumentGroup() const {
-    const auto* document = DYNAMIC_DOWNCAST(CRosterDoc, GetDocument());
-    const Roster* roster = document ? document->GetRoster() : nullptr;
+    const Roster* roster = TheRoster();
     if (!roster || roster->entries().empty()) {
         return nullptr;
     }

@@ -59,7 +59,7 @@ std::uint16_t VoiceInversion(const CAudioLog& log) {
 } // namespace
 
 CRosterDoc* CRadioFrame::ScanListDoc() const {
-    return m_frontPanel ? DYNAMIC_DOWNCAST(CRosterDoc, m_frontPanel->GetDocument()) : nullptr;
+    return m_frontPanel ? m_frontPanel->ScanListDoc() : nullptr;
 }
 
 void CRadioFrame::TakeScanList(int (CScanListView::*choose)()) {
