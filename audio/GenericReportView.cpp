@@ -1,8 +1,8 @@
 #include "audio/GenericReportView.h"
 
 #include "audio/LogSearchBar.h"
-#include "platform/tessary/app/ScanApp.h"
 #include "platform/win/core/Hooks.h"
+#include "rig/App.h"
 
 IMPLEMENT_DYNCREATE(CGenericReportView, CXTPReportView)
 
@@ -10,22 +10,13 @@ BEGIN_MESSAGE_MAP(CGenericReportView, CXTPReportView)
 ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-namespace {
-
-CScanApp* App() {
-    return CScanApp::GetScanApp();
-}
-
-} // namespace
-
 void CGenericReportView::OnInitialUpdate() {
     CXTPReportView::OnInitialUpdate();
-    if (CScanApp* app = App()) {
-        m_childRecords = app->GetProfileIntA(m_section, "ChildRecords", 1);
-        m_group = app->GetProfileIntA(m_section, "Group", 1);
-        m_sort = static_cast<BYTE>(app->GetProfileIntA(m_section, "Sort", 0));
-        m_reverse = static_cast<BYTE>(app->GetProfileIntA(m_section, "Reverse", 0));
-    }
+    CScanApp& app = App();
+    m_childRecords = app.GetProfileIntA(m_section, "ChildRecords", 1);
+    m_group = app.GetProfileIntA(m_section, "Group", 1);
+    m_sort = static_cast<BYTE>(app.GetProfileIntA(m_section, "Sort", 0));
+    m_reverse = static_cast<BYTE>(app.GetProfileIntA(m_section, "Reverse", 0));
 }
 
 void CGenericReportView::OnActivateView(BOOL bActivate, CView* pActivateView,
@@ -68,9 +59,7 @@ void CGenericReportView::SetGroup(int group) {
     hb::win::BeginWaitCursor();
     m_group = group;
     m_wndReport.GetReportHeader()->ShowItemsInGroups(group != 0);
-    if (CScanApp* app = App()) {
-        app->WriteProfileInt(m_section, "Group", group);
-    }
+    App().WriteProfileInt(m_section, "Group", group);
     ReapplySort(m_sort, TRUE);
     hb::win::EndWaitCursor();
 }
@@ -81,8 +70,6 @@ void CGenericReportView::SetChildRecords(int value) {
     }
     m_childRecords = value;
     m_wndReport.GetPaintManager()->m_bChildRecords = value != 0;
-    if (CScanApp* app = App()) {
-        app->WriteProfileInt(m_section, "ChildRecords", value);
-    }
+    App().WriteProfileInt(m_section, "ChildRecords", value);
     ReapplySort(m_sort, TRUE);
 }

@@ -58,15 +58,11 @@ constexpr UINT kClientCommandLast = 9158;
 
 constexpr int kResumeWizard = -1;
 
-CHalbridgeApp& App() {
-    return *CHalbridgeApp::Get();
-}
-
 } // namespace
 
 CMainFrame::CMainFrame() {
     CScanApp::Trace(kTraceSource, __LINE__);
-    m_nWindowArrange = App().GetProfileIntA("Settings", "WindowArrange", 0);
+    m_nWindowArrange = CHalbridgeApp::Get()->GetProfileIntA("Settings", "WindowArrange", 0);
 }
 
 BOOL CMainFrame::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd,
@@ -111,14 +107,14 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     m_paneManager.InstallDockingPanes(this, TRUE);
     m_paneManager.SetTheme(kDockingTheme);
     CScanApp::Trace(kTraceSource, __LINE__);
-    App().ResetCommandBarTheme(GetCommandBars());
+    CHalbridgeApp::Get()->ResetCommandBarTheme(GetCommandBars());
     CXTThemeManager::SetTheme(kToolkitTheme);
     if (!CXTPPaintManager::Instance()) {
         CXTPPaintManager::SetTheme(kPlainPaintTheme);
     }
     CXTPPaintManager::SetTheme(kPaintTheme);
     CScanApp::Trace(kTraceSource, __LINE__);
-    if (!App().IsAudioLoggingUnavailable()) {
+    if (!CHalbridgeApp::Get()->IsAudioLoggingUnavailable()) {
         CreateVolumePane();
     }
     CScanApp::Trace(kTraceSource, __LINE__);
@@ -128,7 +124,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
         InstallTabs();
     }
     CScanApp::Trace(kTraceSource, __LINE__);
-    App().SplashScreen(kSplashMode, IDB_SPLASH);
+    CHalbridgeApp::Get()->SplashScreen(kSplashMode, IDB_SPLASH);
     // The date and the time show from the first paint on, not only after the first idle time,
     // and go on while a modal dialog holds the idle time back.
     m_wndStatusBar.SendMessage(WM_IDLEUPDATECMDUI, TRUE);
@@ -140,11 +136,11 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 bool CMainFrame::CreateBars() {
     CXTPCommandBars& bars = *GetCommandBars();
     CScanApp::Trace(kTraceSource, __LINE__);
-    CXTPMenuBar* menuBar = bars.SetMenu("Menu Bar", App().GetMasterMenu());
+    CXTPMenuBar* menuBar = bars.SetMenu("Menu Bar", CHalbridgeApp::Get()->GetMasterMenu());
     if (!menuBar) {
         return false;
     }
-    m_menuFont.CreateFontIndirect(&App().GetLogFont());
+    m_menuFont.CreateFontIndirect(&CHalbridgeApp::Get()->GetLogFont());
     menuBar->SendMessage(WM_SETFONT, hb::win::ParamFromHandle(HFONT(m_menuFont)), TRUE);
     CScanApp::Trace(kTraceSource, __LINE__);
     m_pMainToolBar = bars.Add("Main", xtpBarTop);
@@ -171,7 +167,7 @@ void CMainFrame::CreateVolumePane() {
 void CMainFrame::RestorePanes() {
     m_paneManager.SetTheme(kFloatingTheme);
     m_paneManager.SetThemedFloatingFrames(TRUE);
-    if (App().GetProfileIntA("Settings", "DockingWindowsInit", 0) != 0) {
+    if (CHalbridgeApp::Get()->GetProfileIntA("Settings", "DockingWindowsInit", 0) != 0) {
         CXTPDockingPaneLayout layout(&m_paneManager);
         if (layout.Load(kPaneLayout)) {
             m_paneManager.SetLayout(&layout);
@@ -183,7 +179,7 @@ void CMainFrame::RestorePanes() {
         return;
     }
     m_bFirstDockingRun = TRUE;
-    App().WriteProfileInt("Settings", "DockingWindowsInit", 1);
+    CHalbridgeApp::Get()->WriteProfileInt("Settings", "DockingWindowsInit", 1);
     SetTimer(kPaneTimer, kFirstRunPaneDelay, nullptr);
 }
 
@@ -216,7 +212,7 @@ void CMainFrame::OnDestroy() {
     CDockState dockState;
     GetDockState(dockState);
     dockState.SaveState(kWindowPosition);
-    App().SaveWindowPosition(this, kWindowPosition);
+    CHalbridgeApp::Get()->SaveWindowPosition(this, kWindowPosition);
     CXTPMDIFrameWnd::OnDestroy();
 }
 
@@ -225,7 +221,7 @@ void CMainFrame::OnSize(UINT nType, int cx, int cy) {
     const int last = m_nLastSizeType;
     m_nLastSizeType = static_cast<int>(nType);
     if (nType == SIZE_MINIMIZED) {
-        if (App().m_muteWhenMinimized) {
+        if (CHalbridgeApp::Get()->m_muteWhenMinimized) {
             CAudioLog::MasterMute(1);
         }
     } else if (nType == SIZE_MAXIMIZED) {
@@ -320,7 +316,7 @@ LRESULT CMainFrame::OnRecalcLayout(WPARAM, LPARAM) {
 }
 
 LRESULT CMainFrame::OnRebuildToolBar(WPARAM, LPARAM) {
-    App().WriteProfileInt("Settings", "ToolBarInit", 0);
+    CHalbridgeApp::Get()->WriteProfileInt("Settings", "ToolBarInit", 0);
     UpdateMainToolBar();
     return 0;
 }

@@ -123,10 +123,6 @@ struct VisualStyle {
 constexpr VisualStyle kStyles[] = {{0, 0}, {0, 1}, {1, 2}, {1, 3}};
 constexpr BYTE kStyleDepth = 32;
 
-CHalbridgeApp& App() {
-    return *CHalbridgeApp::Get();
-}
-
 } // namespace
 
 void CMainFrame::OnFileOpenKind() {
@@ -138,12 +134,12 @@ void CMainFrame::OnFileOpenKind() {
     if (id == ID_FILE_OPEN_KIND_27400 || id == ID_FILE_OPEN_KIND_27424) {
         return;
     }
-    App().OnFileOpen(hb::programming::FindDocTemplate(id));
+    CHalbridgeApp::Get()->OnFileOpen(hb::programming::FindDocTemplate(id));
 }
 
 void CMainFrame::StoreArrangement(int arrangement) {
     m_nWindowArrange = arrangement;
-    App().WriteProfileInt(kSettings, "WindowArrange", arrangement);
+    CHalbridgeApp::Get()->WriteProfileInt(kSettings, "WindowArrange", arrangement);
 }
 
 void CMainFrame::Arrange(UINT message, WPARAM how, int arrangement) {
@@ -210,7 +206,7 @@ void CMainFrame::OnEngineTrace() {
         return;
     }
     CString path = "Engine.dmp";
-    App().MakeDocPath(path);
+    CHalbridgeApp::Get()->MakeDocPath(path);
     const std::uint16_t result = scan_trace_control(kTraceStart, path);
     MessageBeep(MB_ICONASTERISK);
     if (result & hb::records::kStatusFailureBit) {
@@ -301,7 +297,7 @@ void CMainFrame::OnCloseVolumePane() {
     if (m_pVolumePane) {
         m_pVolumePane->Hide();
     }
-    App().WriteProfileInt(kSettings, "DockingWindowsInit", 0);
+    CHalbridgeApp::Get()->WriteProfileInt(kSettings, "DockingWindowsInit", 0);
 }
 
 void CMainFrame::OnBeep() {
@@ -336,7 +332,7 @@ void CMainFrame::OnUpdateTime(CCmdUI* pCmdUI) {
 
 void CMainFrame::OnVisualStyle(UINT nID) {
     const VisualStyle& chosen = kStyles[nID - ID_VIEW_STYLE_1];
-    CHalbridgeApp& app = App();
+    CHalbridgeApp& app = *CHalbridgeApp::Get();
     app.m_visualStyle = chosen.style;
     app.m_visualTheme = chosen.theme;
     app.WriteSuiteProfileInt(kSettings, "VisualTheme", chosen.theme);
@@ -346,7 +342,8 @@ void CMainFrame::OnVisualStyle(UINT nID) {
 }
 
 void CMainFrame::OnUpdateVisualStyle(CCmdUI* pCmdUI) {
-    pCmdUI->SetCheck(App().m_visualTheme == kStyles[pCmdUI->m_nID - ID_VIEW_STYLE_1].theme);
+    pCmdUI->SetCheck(CHalbridgeApp::Get()->m_visualTheme ==
+                     kStyles[pCmdUI->m_nID - ID_VIEW_STYLE_1].theme);
 }
 
 void CMainFrame::OnNothing() {}

@@ -20,10 +20,6 @@ constexpr int kRetiredControl = 27225;
 constexpr int kHiddenAtFirst[] = {28988, 29318, 27249, 1645,  27182, 1621,
                                   27017, 28343, 57651, 57652, 57650, 29937};
 
-CHalbridgeApp& App() {
-    return *CHalbridgeApp::Get();
-}
-
 } // namespace
 
 void CMainFrame::UpdateMainToolBar() {
@@ -34,26 +30,27 @@ void CMainFrame::UpdateMainToolBar() {
     if (CXTPControl* control = m_pMainToolBar->FindControl(kRetiredControl)) {
         control->SetVisible(FALSE);
     }
-    m_bToolBarLock = App().GetProfileIntA("MainFrame", "ToolBarLock", m_bToolBarLock);
+    m_bToolBarLock =
+        CHalbridgeApp::Get()->GetProfileIntA("MainFrame", "ToolBarLock", m_bToolBarLock);
     GetCommandBars()->EnableCustomization(!m_bToolBarLock);
-    if (App().GetProfileIntA(kSettings, kToolBarInit, 0) != 0) {
+    if (CHalbridgeApp::Get()->GetProfileIntA(kSettings, kToolBarInit, 0) != 0) {
         RefreshMainToolBar();
         return;
     }
-    App().WriteProfileInt(kSettings, kHideConfiguration, 1);
-    App().WriteProfileInt(kSettings, kHideAdvancedTools, 1);
+    CHalbridgeApp::Get()->WriteProfileInt(kSettings, kHideConfiguration, 1);
+    CHalbridgeApp::Get()->WriteProfileInt(kSettings, kHideAdvancedTools, 1);
     for (const int id : kHiddenAtFirst) {
         if (CXTPControl* control = m_pMainToolBar->FindControl(id)) {
             control->SetHideFlag(xtpHideCustomize, TRUE);
         }
     }
-    App().WriteProfileInt(kSettings, kHideConfiguration, 1);
+    CHalbridgeApp::Get()->WriteProfileInt(kSettings, kHideConfiguration, 1);
     OnHideConfiguration();
-    App().WriteProfileInt(kSettings, kHideAdvancedTools, 1);
+    CHalbridgeApp::Get()->WriteProfileInt(kSettings, kHideAdvancedTools, 1);
     OnHideAdvancedTools();
     AddUserToolsPlace();
     RefreshMainToolBar();
-    App().WriteProfileInt(kSettings, kToolBarInit, 1);
+    CHalbridgeApp::Get()->WriteProfileInt(kSettings, kToolBarInit, 1);
 }
 
 void CMainFrame::RefreshMainToolBar() {
@@ -63,8 +60,9 @@ void CMainFrame::RefreshMainToolBar() {
 }
 
 void CMainFrame::OnHideConfiguration() {
-    const int hide = App().GetProfileIntA(kSettings, kHideConfiguration, 0) == 0 ? 1 : 0;
-    App().WriteProfileInt(kSettings, kHideConfiguration, hide);
+    const int hide =
+        CHalbridgeApp::Get()->GetProfileIntA(kSettings, kHideConfiguration, 0) == 0 ? 1 : 0;
+    CHalbridgeApp::Get()->WriteProfileInt(kSettings, kHideConfiguration, hide);
     ApplyHideConfiguration(hide);
     RefreshMainToolBar();
 }
@@ -76,31 +74,32 @@ void CMainFrame::ApplyHideConfiguration(int hide) {
         return;
     }
     // Without the rights to change the configuration the button is of no use.
-    if (App().IsUserAccountControlOn() && !App().IsAdminUser()) {
+    if (CHalbridgeApp::Get()->IsUserAccountControlOn() && !CHalbridgeApp::Get()->IsAdminUser()) {
         button->SetVisible(FALSE);
         return;
     }
-    button->SetHideFlag(xtpHideCustomize, hide != 0 || App().IsSimpleModeOn());
+    button->SetHideFlag(xtpHideCustomize, hide != 0 || CHalbridgeApp::Get()->IsSimpleModeOn());
 }
 
 void CMainFrame::OnUpdateHideConfiguration(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(!App().IsSimpleModeOn());
-    pCmdUI->SetCheck(App().GetProfileIntA(kSettings, kHideConfiguration, 0) != 0);
+    pCmdUI->Enable(!CHalbridgeApp::Get()->IsSimpleModeOn());
+    pCmdUI->SetCheck(CHalbridgeApp::Get()->GetProfileIntA(kSettings, kHideConfiguration, 0) != 0);
 }
 
 void CMainFrame::OnHideAdvancedTools() {
-    const int hide = App().GetProfileIntA(kSettings, kHideAdvancedTools, 0) == 0 ? 1 : 0;
-    App().WriteProfileInt(kSettings, kHideAdvancedTools, hide);
+    const int hide =
+        CHalbridgeApp::Get()->GetProfileIntA(kSettings, kHideAdvancedTools, 0) == 0 ? 1 : 0;
+    CHalbridgeApp::Get()->WriteProfileInt(kSettings, kHideAdvancedTools, hide);
     RefreshMainToolBar();
 }
 
 void CMainFrame::OnUpdateHideAdvancedTools(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(!App().IsSimpleModeOn());
-    pCmdUI->SetCheck(App().GetProfileIntA(kSettings, kHideAdvancedTools, 0) != 0);
+    pCmdUI->Enable(!CHalbridgeApp::Get()->IsSimpleModeOn());
+    pCmdUI->SetCheck(CHalbridgeApp::Get()->GetProfileIntA(kSettings, kHideAdvancedTools, 0) != 0);
 }
 
 void CMainFrame::OnSimpleMode() {
-    CHalbridgeApp& app = App();
+    CHalbridgeApp& app = *CHalbridgeApp::Get();
     app.m_simpleMode = !app.m_simpleMode;
     app.WriteProfileInt(kSettings, "UseSimpleMode", app.m_simpleMode);
     if (app.m_simpleMode) {
@@ -114,24 +113,24 @@ void CMainFrame::OnSimpleMode() {
 }
 
 void CMainFrame::OnUpdateSimpleMode(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(!App().IsForcedSimpleMode());
-    pCmdUI->SetCheck(App().IsSimpleModeOn());
+    pCmdUI->Enable(!CHalbridgeApp::Get()->IsForcedSimpleMode());
+    pCmdUI->SetCheck(CHalbridgeApp::Get()->IsSimpleModeOn());
 }
 
 void CMainFrame::OnCompactView() {
-    CHalbridgeApp& app = App();
+    CHalbridgeApp& app = *CHalbridgeApp::Get();
     app.m_compactView = !app.m_compactView;
     app.WriteProfileInt(kSettings, "UseCompactView", app.m_compactView);
 }
 
 void CMainFrame::OnUpdateCompactView(CCmdUI* pCmdUI) {
-    pCmdUI->SetCheck(App().m_compactView);
+    pCmdUI->SetCheck(CHalbridgeApp::Get()->m_compactView);
 }
 
 void CMainFrame::OnLockToolBars() {
     m_bToolBarLock = !m_bToolBarLock;
     GetCommandBars()->EnableCustomization(!m_bToolBarLock);
-    App().WriteProfileInt("MainFrame", "ToolBarLock", m_bToolBarLock);
+    CHalbridgeApp::Get()->WriteProfileInt("MainFrame", "ToolBarLock", m_bToolBarLock);
     RefreshMainToolBar();
     // What is locked is kept as it is now.
     if (m_bToolBarLock) {
