@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <set>
 
@@ -29,6 +30,7 @@ protected:
     // A point of the ALERT lamp beside its caption, and its colour while lit.
     static constexpr int kAlertX = 732;
     static constexpr int kAlertY = 236;
+    static constexpr std::chrono::seconds kCallWait = 5 * kWait;
     static constexpr unsigned long kLampLit = 0xFF0000;
     // A line down through the ID matrix's first column, and as far as the matrix may reach.
     static constexpr int kMatrixX = 676;
@@ -116,8 +118,10 @@ TEST_F(ProgramBct8OnScreenTest, ThePatrolScannersPanelShowsItsStateListAndPatrol
     ASSERT_TRUE(
         driver->WaitForPixel(*main, kSettledCaptionX, kSettledCaptionY, kActiveCaption, kWait));
     ASSERT_TRUE(GiveThePanelRoom(*main, kWideMaximiseX));
-    // The scanner stops on a call of the listed talkgroup: the alert lamp lights.
-    EXPECT_TRUE(driver->WaitForPixel(*main, kAlertX, kAlertY, kLampLit, kWait));
+    // The scanner stops on a call of the listed talkgroup: the alert lamp lights. The simulated
+    // channel stays quiet for whole ten-second stretches, at times for a minute or more, so the
+    // call is waited for longer than a window is.
+    EXPECT_TRUE(driver->WaitForPixel(*main, kAlertX, kAlertY, kLampLit, kCallWait));
     ASSERT_TRUE(driver->WaitUntilPainted(*main, kWait));
     const auto panel = driver->Pixels(*main, 0, kPanelTop, kRoomyWidth, kPanelHeight);
     EXPECT_GE(std::set<unsigned long>(panel.begin(), panel.end()).size(), 16u);
