@@ -1,5 +1,6 @@
 #include "radioview/FrequencyEntry.h"
 
+#include "platform/afx/CString.h"
 #include "platform/tessary/model/Format.h"
 #include "platform/tessary/model/Radio.h"
 #include "resources/ResourceIds.h"
@@ -29,9 +30,10 @@ void FrequencyEntry::Clear() {
 }
 
 std::optional<std::uint32_t> FrequencyEntry::Take(char unit, const Radio* radio) {
-    m_field.GetWindowText(m_text);
+    CString text;
+    m_field.GetWindowText(text);
     std::uint32_t hz = 0;
-    if (m_text.IsEmpty() || convert_frequency(m_text, &hz, unit) != 0) {
+    if (text.IsEmpty() || convert_frequency(text, &hz, unit) != 0) {
         return std::nullopt;
     }
     if (radio && radio->CheckCoverage(hz) != 0) {

@@ -3,7 +3,6 @@
 // commands and the keyboard type into the field; Enter or the MHz and kHz buttons take the text as
 // a frequency. The panel owns the field and tunes what this gives it; the field outlives this.
 #include "platform/afx/CEdit.h"
-#include "platform/afx/CString.h"
 
 #include <cstdint>
 #include <optional>
@@ -35,8 +34,6 @@ private:
     void Type(char c);
 
     CEdit& m_field;
-    // The text last taken.
-    CString m_text;
 };
 
 } // namespace hb::radioview

@@ -9,13 +9,6 @@
 #include "rig/EngineView.h"
 #include "rig/Rig.h"
 
-namespace {
-
-constexpr UINT kFirstBandScope = 27024;
-constexpr UINT kDiagnosticsControl = 27523;
-
-} // namespace
-
 void CRadioFrame::OnOpenSweepWindow(UINT nID) {
     if (!m_rig) {
         return;
@@ -24,7 +17,7 @@ void CRadioFrame::OnOpenSweepWindow(UINT nID) {
     m_skipStartPair = 0xFF;
     m_rig->m_opener = nID;
     CMultiDocTemplate* sweep = hb::programming::FindDocTemplate(
-        nID >= kFirstBandScope ? IDR_BAND_SCOPE : IDR_SPECTRUM_ANALYZER);
+        nID >= ID_RADIO_OPEN_BAND_SCOPE ? IDR_BAND_SCOPE : IDR_SPECTRUM_ANALYZER);
     // Without a sweep window the radio stays with this window, and its next start must send the
     // start pair.
     if (!sweep || !sweep->OpenDocumentFile(nullptr, TRUE)) {
@@ -55,7 +48,8 @@ void CRadioFrame::OnDiagnostics() {
     if (m_rig2 && !m_monitorDiagnostics) {
         AddDiagnosticsTab("Search Diagnostics", m_rig2, m_monitorDiagnostics);
     }
-    if (CWnd* control = m_frontPanel ? m_frontPanel->GetDlgItem(kDiagnosticsControl) : nullptr) {
+    // The panel's change lamp belongs to the diagnostics and shows with them.
+    if (CWnd* control = m_frontPanel ? m_frontPanel->GetDlgItem(IDC_CHANGE_LED) : nullptr) {
         control->ShowWindow(SW_SHOW);
     }
 }
